@@ -1,0 +1,85 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+// Identity of a live engine object: a slot index and the slot's generation when the object
+// took it. Once the object dies the slot's generation moves on, so an old id reads as dead
+// instead of dangling. Zero means "no object".
+struct ObjectId {
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;
+
+    constexpr bool operator==(const ObjectId&) const = default;
+    constexpr explicit operator bool() const { return generation != 0; }
+};
+
+class Object;
+
+// The table of live objects. Single-threaded, like the rest of the engine.
+class ObjectRegistry {
+public:
+    static ObjectId Register(Object* object);
+    static void Unregister(ObjectId id);
+    // The object with that id, or nullptr once it has died.
+    static Object* Resolve(ObjectId id) {
+        auto& s = Slots();
+        if (id.index >= s.size() || s[id.index].generation != id.generation) return nullptr;
+        return s[id.index].object;
+    }
+    static std::size_t LiveCount();
+
+private:
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+    static std::vector<Slot>& Slots();
+    static std::vector<std::uint32_t>& FreeList();
+};
+
+// Base of everything a reference may point at: scene objects and components.
+class Object {
+public:
+    Object() : id_(ObjectRegistry::Register(this)) {}
+    Object(const Object&) : id_(ObjectRegistry::Register(this)) {}
+    Object& operator=(const Object&) { return *this; }  // identity is never copied
+    virtual ~Object() { ObjectRegistry::Unregister(id_); }
+
+    ObjectId GetId() const { return id_; }
+
+private:
+    ObjectId id_;
+};
+
+// A weak reference that reads as empty once its object is destroyed. Cheap to copy; safe to
+// keep across frames. Converts from T* and compares against nullptr like a pointer.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* object) : id_(object ? object->GetId() : ObjectId{}) {}
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+
+    // The object, or nullptr when empty or destroyed.
+    T* Get() const { return id_ ? static_cast<T*>(ObjectRegistry::Resolve(id_)) : nullptr; }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    operator T*() const { return Get(); }
+    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+    bool operator==(const Ref& o) const { return Get() == o.Get(); }
+    bool operator==(const T* o) const { return Get() == o; }
+    ObjectId GetId() const { return id_; }
+
+private:
+    ObjectId id_;
+};
+
+}  // namespace engine
