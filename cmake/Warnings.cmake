@@ -1,6 +1,7 @@
 # Common compile settings for every project target.
 add_library(stepfall_options INTERFACE)
-target_compile_options(stepfall_options INTERFACE -Wall -Wextra -Wpedantic)
+# Designated initialisers of definition structs leave members at their defaults on purpose.
+target_compile_options(stepfall_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(STEPFALL_WERROR)
   target_compile_options(stepfall_options INTERFACE -Werror)
 endif()
@@ -9,11 +10,21 @@ if(STEPFALL_SANITIZE)
   target_link_options(stepfall_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# stepfall_library(NAME DIR DEPS...): one static library from every .cpp under DIR.
+# stepfall_library(NAME DEPS...): one static library from every .cpp under the
+# current folder. A folder with no .cpp yet (headers only, or still empty) gives
+# an interface library with the same include path and dependencies, so the
+# targets above it link the same way; the glob re-runs configure when a first
+# .cpp appears and the target becomes static.
 function(stepfall_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC stepfall_options ${ARG_DEPS})
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC stepfall_options ${ARG_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE stepfall_options ${ARG_DEPS})
+  endif()
 endfunction()

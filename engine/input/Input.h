@@ -1,0 +1,85 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Vec2.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// One finger on the screen. Positions are pixels, origin bottom-left, y up.
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position;
+};
+
+// The screen in pixels; set by the backend (window size, or the headless setting).
+class Screen {
+public:
+    static int width() { return s_width; }
+    static int height() { return s_height; }
+    static void SetSize(int width, int height) {
+        s_width = width;
+        s_height = height;
+    }
+
+private:
+    static inline int s_width = 1080;
+    static inline int s_height = 1920;
+};
+
+// The current touches, named axes and buttons. Backends and tests queue what happened;
+// the engine applies it at the start of each frame, so a touch that went down before a frame
+// is in its Began phase for exactly that frame.
+class Input {
+public:
+    static int touchCount() { return static_cast<int>(touches_.size()); }
+    static const Touch& GetTouch(int index) { return touches_[static_cast<std::size_t>(index)]; }
+    static const std::vector<Touch>& touches() { return touches_; }
+
+    static float GetAxis(std::string_view name);
+    static bool GetButtonDown(std::string_view name);  // pressed in this frame
+    static bool GetButton(std::string_view name);      // held
+
+    // Backend side: queue events for the next frame.
+    static void QueueTouchDown(int fingerId, Vec2 position);
+    static void QueueTouchMove(int fingerId, Vec2 position);
+    static void QueueTouchUp(int fingerId);
+    static void SetAxis(std::string_view name, float value);
+    static void QueueButtonDown(std::string_view name);
+    static void QueueButtonUp(std::string_view name);
+
+    // Engine side: ends last frame's phases and applies the queued events.
+    static void BeginFrame();
+    static void Reset();
+
+private:
+    struct Event {
+        enum class Kind { Down, Move, Up, ButtonDown, ButtonUp } kind;
+        int fingerId;
+        Vec2 position;
+        std::string button;
+    };
+    struct Axis {
+        std::string name;
+        float value;
+    };
+    struct Button {
+        std::string name;
+        bool held;
+        bool down;
+    };
+    static Touch* Find(int fingerId);
+    static Button& ButtonNamed(std::string_view name);
+
+    static inline std::vector<Touch> touches_;
+    static inline std::vector<Event> queued_;
+    static inline std::vector<int> queuedNextFrame_;
+    static inline std::vector<Axis> axes_;
+    static inline std::vector<Button> buttons_;
+};
+
+}  // namespace engine

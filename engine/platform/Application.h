@@ -1,0 +1,61 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Opens an external link. The desktop backend opens only http and https links.
+class LinkOpener {
+public:
+    virtual ~LinkOpener() = default;
+    virtual bool Open(std::string_view url) = 0;
+};
+
+struct ApplicationState {
+    int targetFrameRate = -1;  // frames per second; -1 = platform default
+    int vSyncCount = 1;
+    int garbageCollections = 0;
+    int assetUnloads = 0;
+    bool isEditor = false;
+    bool quitRequested = false;
+    LinkOpener* linkOpener = nullptr;
+    std::string lastURL;
+};
+
+// Application-wide settings and requests that the game makes of its platform.
+// The front end reads the frame rate and sync count; tests read the counters.
+class Application {
+public:
+    static int targetFrameRate() { return s_.targetFrameRate; }
+    static void SetTargetFrameRate(int fps) { s_.targetFrameRate = fps; }
+    static int vSyncCount() { return s_.vSyncCount; }
+    static void SetVSyncCount(int count) { s_.vSyncCount = count; }
+
+    // A full garbage collection; the engine has no collector, so it is counted only.
+    static void CollectGarbage() { ++s_.garbageCollections; }
+    // Unloads unused assets; counted only.
+    static void UnloadUnusedAssets() { ++s_.assetUnloads; }
+    static int garbageCollections() { return s_.garbageCollections; }
+    static int assetUnloads() { return s_.assetUnloads; }
+
+    // True in the development environment (editor): the ad simulator takes shortcuts.
+    static bool isEditor() { return s_.isEditor; }
+    static void SetEditor(bool editor) { s_.isEditor = editor; }
+
+    // Opens an external link through the installed opener; false without one.
+    static bool OpenURL(std::string_view url);
+    static void SetLinkOpener(LinkOpener* opener) { s_.linkOpener = opener; }
+    static const std::string& lastOpenedURL() { return s_.lastURL; }
+
+    // Asks the front end to quit after this frame.
+    static void Quit() { s_.quitRequested = true; }
+    static bool quitRequested() { return s_.quitRequested; }
+
+    using State = ApplicationState;
+    static void Reset() { s_ = State{}; }
+
+private:
+    static inline State s_;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/events/EventRegistry.h"
+#include "engine/log/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "platform/headless/HeadlessDriver.h"
+
+// A clean engine per test, a captured log, and a check that the test left every static event
+// list empty (static events outlive scenes, so a handler left behind leaks into the next test).
+class EngineTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        engine::SceneManager::Current().UnloadAll();
+        const auto leftovers = engine::EventRegistry::NonEmptyEventNames();
+        std::string names;
+        for (const auto& n : leftovers) names += n + " ";
+        EXPECT_TRUE(leftovers.empty()) << "events still subscribed after the test: " << names;
+        engine::EventRegistry::ClearAll();
+    }
+
+    // The loaded scene, made on first use for tests that build by hand.
+    engine::Scene& scene() {
+        auto& sm = engine::SceneManager::Current();
+        if (!sm.activeScene()) {
+            sm.Register("Test", [](engine::Scene&) {});
+            sm.LoadSceneNow("Test");
+        }
+        return *sm.activeScene();
+    }
+
+    platform::HeadlessDriver driver;
+    engine::CapturingLogSink log;
+};
