@@ -1,0 +1,146 @@
+#include "engine/prefs/Preferences.h"
+
+#include <utility>
+
+#include "engine/log/Log.h"
+#include "engine/prefs/PreferencesFormat.h"
+#include "engine/prefs/PrefsFiles.h"
+
+namespace engine {
+namespace {
+
+Preferences* g_current = nullptr;
+
+Preferences& BuiltInStore() {
+    static Preferences store;
+    return store;
+}
+
+template <class T>
+const T* Find(const PreferenceMap& values, std::string_view key) {
+    const auto it = values.find(key);
+    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+}  // namespace
+
+Preferences::Preferences(std::string path) : path_(std::move(path)) {}
+
+Preferences::~Preferences() {
+    if (g_current == this) g_current = nullptr;
+}
+
+Preferences& Preferences::Current() { return g_current != nullptr ? *g_current : BuiltInStore(); }
+
+void Preferences::SetCurrent(Preferences* store) { g_current = store; }
+
+bool Preferences::Load() {
+    if (path_.empty()) return true;
+    values_.clear();
+    mustNotOverwrite_ = false;
+    prefs_files::RemoveStaleTemporaries(path_);
+
+    std::string text;
+    std::string problem;
+    switch (prefs_files::ReadWholeFile(path_, text, problem)) {
+        case prefs_files::ReadResult::Missing: return true;
+        case prefs_files::ReadResult::Failed: break;
+        case prefs_files::ReadResult::Ok: {
+            prefs_format::DecodeResult decoded = prefs_format::Decode(text, values_);
+            if (decoded.ok) {
+                for (const std::string& skipped : decoded.skipped) {
+                    Log::Warning("Preferences: skipped a value in " + path_ + ": " + skipped);
+                }
+                return true;
+            }
+            problem = std::move(decoded.error);
+            break;
+        }
+    }
+
+    // The file is there but unusable. Keep the user's bytes under another name and start empty.
+    std::string movedTo;
+    std::string moveError;
+    if (prefs_files::MoveAside(path_, movedTo, moveError)) {
+        Log::Warning("Preferences: " + path_ + " could not be loaded (" + problem + "); moved it to " + movedTo +
+                     " and started empty");
+    } else {
+        mustNotOverwrite_ = true;
+        Log::Error("Preferences: " + path_ + " could not be loaded (" + problem + ") nor moved aside (" + moveError +
+                   "); started empty and will not save over it");
+    }
+    return false;
+}
+
+bool Preferences::Save() {
+    if (path_.empty()) {
+        ++saveCount_;
+        return true;
+    }
+    if (mustNotOverwrite_) {
+        Log::Error("Preferences: not saving to " + path_ + ": it holds a file that could not be loaded");
+        return false;
+    }
+    std::string error;
+    if (!prefs_files::WriteFileAtomically(path_, prefs_format::Encode(values_), error)) {
+        Log::Error("Preferences: cannot save " + path_ + ": " + error);
+        return false;
+    }
+    ++saveCount_;
+    return true;
+}
+
+int Preferences::GetInt(std::string_view key, int def) const {
+    const int* value = Find<int>(values_, key);
+    return value != nullptr ? *value : def;
+}
+
+float Preferences::GetFloat(std::string_view key, float def) const {
+    if (const float* value = Find<float>(values_, key)) return *value;
+    if (const int* value = Find<int>(values_, key)) return static_cast<float>(*value);
+    return def;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view def) const {
+    const std::string* value = Find<std::string>(values_, key);
+    return value != nullptr ? *value : std::string(def);
+}
+
+// Assigns in place when the key exists, so repeated sets of a known key do not allocate a node.
+template <class T>
+void Preferences::Set(std::string_view key, T&& value) {
+    const auto it = values_.find(key);
+    if (it != values_.end()) {
+        it->second = std::forward<T>(value);
+    } else {
+        values_.emplace(std::string(key), std::forward<T>(value));
+    }
+}
+
+void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) { Set(key, value); }
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    const auto it = values_.find(key);
+    if (it != values_.end()) {
+        if (auto* held = std::get_if<std::string>(&it->second)) {
+            held->assign(value.data(), value.size());  // reuses the string's buffer
+        } else {
+            it->second = std::string(value);
+        }
+    } else {
+        values_.emplace(std::string(key), std::string(value));
+    }
+}
+
+bool Preferences::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void Preferences::DeleteKey(std::string_view key) {
+    const auto it = values_.find(key);
+    if (it != values_.end()) values_.erase(it);
+}
+
+void Preferences::DeleteAll() { values_.clear(); }
+
+std::string Preferences::ToJsonText() const { return prefs_format::Encode(values_); }
+
+}  // namespace engine

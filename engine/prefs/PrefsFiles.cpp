@@ -1,0 +1,192 @@
+#include "engine/prefs/PrefsFiles.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace engine::prefs_files {
+namespace {
+
+constexpr const char* kTemporaryInfix = ".tmp-";
+
+std::string Describe(std::string_view what, const std::string& path, int err) {
+    std::string text(what);
+    text += ' ';
+    text += path;
+    text += ": ";
+    text += std::strerror(err);
+    return text;
+}
+
+std::string ParentDirectory(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::string BaseName(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// mkdir -p: creates every missing directory along dir.
+bool MakeDirectories(const std::string& dir, std::string& error) {
+    struct stat info {};
+    if (::stat(dir.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) return true;
+        error = Describe("cannot use as a directory", dir, ENOTDIR);
+        return false;
+    }
+    const std::string parent = ParentDirectory(dir);
+    if (parent != dir && !MakeDirectories(parent, error)) return false;
+    if (::mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST) {
+        error = Describe("cannot create directory", dir, errno);
+        return false;
+    }
+    return true;
+}
+
+bool WriteAll(int fd, std::string_view contents) {
+    const char* data = contents.data();
+    std::size_t left = contents.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Makes the rename itself durable. Some file systems refuse fsync on a directory; that only
+// weakens durability after a power cut, so failures are ignored.
+void SyncDirectory(const std::string& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    (void)::fsync(fd);
+    ::close(fd);
+}
+
+bool Exists(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+std::string Timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    char text[32] = "00000000-000000";
+    if (::localtime_r(&now, &local) != nullptr) std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+}  // namespace
+
+ReadResult ReadWholeFile(const std::string& path, std::string& contents, std::string& error) {
+    contents.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return ReadResult::Missing;
+        error = Describe("cannot open", path, errno);
+        return ReadResult::Failed;
+    }
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            error = Describe("cannot read", path, errno);
+            ::close(fd);
+            return ReadResult::Failed;
+        }
+        contents.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return ReadResult::Ok;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view contents, std::string& error) {
+    const std::string dir = ParentDirectory(path);
+    if (!MakeDirectories(dir, error)) return false;
+
+    const std::string temporary = path + kTemporaryInfix + std::to_string(::getpid());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = Describe("cannot create", temporary, errno);
+        return false;
+    }
+    const auto fail = [&](std::string_view step, const std::string& subject, int err) {
+        error = Describe(step, subject, err);
+        ::unlink(temporary.c_str());
+        return false;
+    };
+    // Unbuffered writes, so the fsync covers everything written.
+    if (!WriteAll(fd, contents)) {
+        const int err = errno;
+        ::close(fd);
+        return fail("cannot write", temporary, err);
+    }
+    if (::fsync(fd) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return fail("cannot flush to disk", temporary, err);
+    }
+    if (::close(fd) != 0) return fail("cannot close", temporary, errno);
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        return fail("cannot rename " + temporary + " to", path, err);
+    }
+    SyncDirectory(dir);
+    return true;
+}
+
+bool MoveAside(const std::string& path, std::string& movedTo, std::string& error) {
+    const std::string stem = path + ".corrupt-" + Timestamp();
+    movedTo = stem;
+    for (int counter = 2; Exists(movedTo); ++counter) {
+        if (counter > 9999) {
+            error = Describe("no free name to move aside", path, EEXIST);
+            return false;
+        }
+        movedTo = stem + "-" + std::to_string(counter);
+    }
+    if (::rename(path.c_str(), movedTo.c_str()) != 0) {
+        error = Describe("cannot move aside", path, errno);
+        return false;
+    }
+    SyncDirectory(ParentDirectory(path));
+    return true;
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+    const std::string dir = ParentDirectory(path);
+    const std::string prefix = BaseName(path) + kTemporaryInfix;
+    DIR* listing = ::opendir(dir.c_str());
+    if (listing == nullptr) return;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name(entry->d_name);
+        if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) continue;
+        const std::string digits(name.substr(prefix.size()));
+        char* end = nullptr;
+        const long pid = std::strtol(digits.c_str(), &end, 10);
+        if (end != digits.c_str() + digits.size() || pid <= 0 || pid == ::getpid()) continue;
+        // Only a process that is known to be gone: a live one may be between write and rename.
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        ::unlink((dir + "/" + std::string(name)).c_str());
+    }
+    ::closedir(listing);
+}
+
+}  // namespace engine::prefs_files
