@@ -1,0 +1,52 @@
+#include "game/core/SoundManager.h"
+
+#include "game/core/GameManager.h"
+
+namespace game {
+
+void SoundManager::OnEnable() { GameManager::OnSetDiamond.Subscribe(this, &SoundManager::PlayCoinFX); }
+
+void SoundManager::OnDisable() { GameManager::OnSetDiamond.Unsubscribe(this, &SoundManager::PlayCoinFX); }
+
+void SoundManager::Start() { PlayMusic(musicGame); }
+
+void SoundManager::PlayMusicGame() { PlayMusic(musicGame); }
+
+void SoundManager::PlayMusicGameOver() {
+    if (music) music->Stop();
+    playFX(musicGameOver, 1.0f);
+}
+
+void SoundManager::PlayJumpFX() { playFX(jumpFX, 0.5f); }
+
+void SoundManager::MuteAllMusic() {
+    if (music) music->Pause();
+    if (fx) fx->Pause();
+}
+
+void SoundManager::UnmuteAllMusic() {
+    if (music) music->Play();
+    if (fx) fx->Play();
+}
+
+void SoundManager::PlayCoinFX(int /*p*/) { playFX(coinFX, 1.0f); }
+
+// A missing source is a scene error; it is skipped rather than dereferenced.
+void SoundManager::PlayMusic(const engine::AudioClip* a) {
+    engine::AudioSource* source = music.Get();
+    if (source == nullptr) return;
+    if (source->clip != nullptr) source->Stop();
+    source->clip = a;
+    source->Play();
+}
+
+void SoundManager::playFX(const engine::AudioClip* a) { playFX(a, 1.0f); }
+
+void SoundManager::playFX(const engine::AudioClip* a, float volumeScale) {
+    engine::AudioSource* source = fx.Get();
+    if (source == nullptr) return;
+    if (source->clip != nullptr) source->Stop();
+    source->PlayOneShot(a, volumeScale);
+}
+
+}  // namespace game
