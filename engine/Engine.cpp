@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/ads/VideoAds.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
@@ -38,6 +39,7 @@ Engine::Engine(std::uint64_t seed) {
     Input::Reset();
     PhysicsWorld::Current().Reset();
     Random::Seed(seed);
+    VideoAds::Reset();
     RoutineScheduler::SetCurrent(&g_routines);
     TweenService::SetCurrent(&g_tweens);
     SyncRoutineClock();
@@ -79,8 +81,9 @@ void Engine::Frame(float delta) {
     // 4. Frame routines.
     g_routines.Resume(Time::time(), Time::realtimeSinceStartup(), Time::frameCount());
 
-    // 5. Tweens and delayed calls.
+    // 5. Tweens and delayed calls; a video ad that is showing counts down in real time.
     g_tweens.Advance(Time::state().deltaTime, Time::unscaledDeltaTime());
+    VideoAds::Tick(Time::unscaledDeltaTime());
 
     // 6. LateUpdate.
     runner.RunLateUpdate();

@@ -14,7 +14,7 @@ namespace engine {
 //   3. pending Starts, then Update;
 //   4. frame routines resume (next-frame waits, then timed waits that are due);
 //   5. tweens and delayed calls advance (game-time ones by the scaled delta, real-time ones by
-//      the real delta);
+//      the real delta); a video ad that is showing counts down in real time;
 //   6. LateUpdate;
 //   7. deferred destruction, then a pending scene load;
 //   8. (the front end draws, after Frame returns).

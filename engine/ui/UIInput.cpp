@@ -1,0 +1,97 @@
+#include "engine/ui/UIInput.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+namespace {
+
+struct Hit {
+    GameObject* object = nullptr;
+    int sortingOrder = INT_MIN;
+};
+
+bool IsTouchTarget(const GameObject& object) {
+    if (!object.GetComponent<RectTransform>()) return false;
+    if (const Graphic* g = object.GetComponent<Graphic>(); g && g->enabled() && g->raycastTarget) return true;
+    const Selectable* s = object.GetComponent<Selectable>();
+    return s && s->enabled();
+}
+
+// Depth-first in drawing order, so a later hit of the same canvas order lies on top.
+void Visit(GameObject& object, const Canvas* canvas, Vec2 pixel, Hit& best) {
+    if (!object.activeInHierarchy()) return;
+    if (const Canvas* c = object.GetComponent<Canvas>()) {
+        if (!c->enabled()) return;  // a disabled canvas hides its whole UI
+        canvas = c;
+    }
+    if (const CanvasGroup* g = object.GetComponent<CanvasGroup>(); g && g->enabled() && !g->blocksRaycasts)
+        return;
+    if (canvas && canvas->sortingOrder >= best.sortingOrder && IsTouchTarget(object) &&
+        object.GetComponent<RectTransform>()->ScreenRect().Contains(pixel))
+        best = {&object, canvas->sortingOrder};
+    for (Transform* child : object.transform().children()) Visit(child->gameObject(), canvas, pixel, best);
+}
+
+void VisitScene(const Scene& scene, Vec2 pixel, Hit& best) {
+    for (GameObject* root : scene.roots()) Visit(*root, nullptr, pixel, best);
+}
+
+}  // namespace
+
+GameObject* UIInput::ObjectAt(Vec2 pixel) {
+    auto& scenes = SceneManager::Current();
+    Hit best;
+    if (const Scene* s = scenes.activeScene()) VisitScene(*s, pixel, best);
+    VisitScene(scenes.persistentScene(), pixel, best);
+    return best.object;
+}
+
+Selectable* UIInput::SelectableAt(Vec2 pixel) {
+    GameObject* hit = ObjectAt(pixel);
+    for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent()) {
+        if (Selectable* s = t->gameObject().GetComponent<Selectable>(); s && s->enabled()) return s;
+        if (t->gameObject().GetComponent<Canvas>()) break;
+    }
+    return nullptr;
+}
+
+void UIInput::Update() {
+    for (const Touch& touch : Input::touches()) {
+        auto it = std::find_if(pressed_.begin(), pressed_.end(),
+                               [&](const Press& p) { return p.fingerId == touch.fingerId; });
+        switch (touch.phase) {
+            case TouchPhase::Began:
+                if (it != pressed_.end()) pressed_.erase(it);  // its end was never seen
+                if (Selectable* s = SelectableAt(touch.position)) pressed_.push_back({touch.fingerId, s});
+                break;
+            case TouchPhase::Ended:
+                if (it == pressed_.end()) break;
+                {
+                    Selectable* pressedOn = it->target.Get();
+                    pressed_.erase(it);
+                    if (pressedOn && pressedOn == SelectableAt(touch.position) &&
+                        pressedOn->IsInteractable() && pressedOn->isActiveAndEnabled())
+                        pressedOn->OnPointerClick();
+                }
+                break;
+            case TouchPhase::Canceled:
+                if (it != pressed_.end()) pressed_.erase(it);
+                break;
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary:
+                break;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "support/EngineTest.h"
+
+using engine::Rect;
+using engine::RectTransform;
+using engine::Vec2;
+
+namespace {
+
+// Canvas > Panel > Label > Icon on the default 1080x1920 screen. The canvas object is moved
+// and scaled on purpose: its own transform must not count.
+class RectTransformTest : public EngineTest {
+protected:
+    void SetUp() override {
+        auto& canvasObject =
+            scene().Create({.name = "Canvas", .localPosition = {7, 7, 0}, .localScale = {3, 3, 1}});
+        canvas = &canvasObject.AddComponent<engine::Canvas>();
+        panel = &Make("Panel", canvasObject.transform(), {100, -200}, {2, 2}, {400, 300});
+        label = &Make("Label", panel->transform(), {50, 25}, {1, 0.5f}, {100, 40});
+        icon = &Make("Icon", label->transform(), {-10, 20}, {-1, 1}, {30, 30});
+    }
+    RectTransform& Make(const char* name, engine::Transform& parent, Vec2 at, Vec2 scale, Vec2 size) {
+        auto& go = scene().Create({.name = name, .parent = &parent, .localScale = {scale.x, scale.y, 1}});
+        auto& rt = go.AddComponent<RectTransform>();
+        rt.sizeDelta = size;
+        rt.SetAnchoredPosition(at);
+        return rt;
+    }
+    engine::Canvas* canvas = nullptr;
+    RectTransform* panel = nullptr;
+    RectTransform* label = nullptr;
+    RectTransform* icon = nullptr;
+};
+
+TEST_F(RectTransformTest, AnchoredPositionIsTheLocalXYBothWays) {
+    EXPECT_EQ(panel->transform().GetLocalPosition(), (engine::Vec3{100, -200, 0}));
+    panel->transform().SetLocalPosition({-30, 40, 5});
+    EXPECT_EQ(panel->anchoredPosition(), (Vec2{-30, 40}));
+    panel->SetAnchoredPosition({1, 2});
+    EXPECT_EQ(panel->transform().GetLocalPosition(), (engine::Vec3{1, 2, 5})) << "z is kept";
+}
+
+TEST_F(RectTransformTest, ScreenRectAccumulatesPositionsAndScalesThroughParents) {
+    // Centre (540, 960) is the canvas origin.
+    //   Panel: centre (640, 760), size 400x300 at scale 2.
+    //   Label: centre 2*(50,25) + (100,-200) = (200,-150) -> (740, 810); size 100*2 x 40*1.
+    //   Icon:  centre 2*((1*-10, 0.5*20) + (50,25)) + (100,-200) = (180,-130) -> (720, 830);
+    //          size |-1*1*2|*30 x 1*0.5*2*30.
+    const struct {
+        const RectTransform* rect;
+        Rect expected;
+    } cases[] = {
+        {panel, {240, 460, 800, 600}},
+        {label, {640, 790, 200, 40}},
+        {icon, {690, 815, 60, 30}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.rect->ScreenRect(), c.expected) << c.rect->gameObject().name();
+    EXPECT_EQ(canvas->gameObject().AddComponent<RectTransform>().ScreenRect(), (Rect{0, 0, 1080, 1920}));
+
+    panel->SetAnchoredPosition({0, 0});  // children follow their parent
+    EXPECT_EQ(label->ScreenRect().center(), (Vec2{640, 1010}));
+}
+
+TEST_F(RectTransformTest, CanvasScaleFactorMapsCanvasUnitsToPixels) {
+    driver.SetScreenSize(540, 960);
+    canvas->scaleFactor = 0.5f;  // a layout made for 1080x1920 on a half-size screen
+    EXPECT_EQ(canvas->size(), (Vec2{1080, 1920}));
+    EXPECT_EQ(panel->ScreenRect(), (Rect{120, 230, 400, 300}));
+}
+
+}  // namespace
