@@ -1,14 +1,411 @@
 #include "engine/physics/PhysicsWorld.h"
 
-namespace engine {
+#include "engine/physics/detail/ColliderGeometry.h"
+#include "engine/physics/detail/PhysicsState.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
-PhysicsWorld& PhysicsWorld::Current() {
-    static PhysicsWorld world;
-    return world;
+namespace engine {
+using namespace physics_detail;
+
+namespace physics_detail {
+
+PhysicsState::PhysicsState() : world(std::make_unique<b2World>(ToB2(kDefaultGravity))) {
+    world->SetContactListener(&recorder);
+    // Reserved up front so that a running game allocates nothing per step.
+    bodies.reserve(64);
+    colliders.reserve(256);
+    contacts.reserve(128);
+    overlaps.reserve(128);
+    previousOverlaps.reserve(128);
 }
 
-void PhysicsWorld::Step(float) {}
-void PhysicsWorld::DispatchContacts() {}
-void PhysicsWorld::Reset() {}
+}  // namespace physics_detail
+
+namespace {
+
+b2BodyType BodyTypeOf(RigidbodyType2D type) {
+    switch (type) {
+        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+        case RigidbodyType2D::Static: return b2_staticBody;
+        case RigidbodyType2D::Dynamic: break;
+    }
+    return b2_dynamicBody;
+}
+
+template <class Record>
+int TakeSlot(std::vector<Record>& records, std::vector<int>& free) {
+    if (!free.empty()) {
+        const int index = free.back();
+        free.pop_back();
+        return index;
+    }
+    records.emplace_back();
+    return static_cast<int>(records.size()) - 1;
+}
+
+// Wakes the dynamic bodies that touch `body` or its fixtures' new place, so that a static
+// collider moved by hand does not leave sleeping bodies floating or pass through them unseen.
+class WakeAround final : public b2QueryCallback {
+public:
+    explicit WakeAround(b2World& world) : world_(world) {}
+    void Around(b2Body& body) {
+        for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next)
+            if (edge->other->GetType() == b2_dynamicBody) edge->other->SetAwake(true);
+        for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) world_.QueryAABB(this, f->GetAABB(0));
+    }
+    bool ReportFixture(b2Fixture* fixture) override {
+        b2Body* other = fixture->GetBody();
+        if (other->GetType() == b2_dynamicBody && !other->IsAwake()) other->SetAwake(true);
+        return true;
+    }
+
+private:
+    b2World& world_;
+};
+
+// Transform placement with the z rotation in radians, as Box2D wants it.
+struct Pose {
+    Vec3 position;
+    Quat rotation;
+};
+Pose PoseOf(const Transform& t) { return {t.GetPosition(), t.GetRotation()}; }
+float AngleOf(const Quat& q) { return Radians(q.EulerZ()); }
+
+void ApplyMass(BodyRecord& rec) {
+    rec.massDirty = false;
+    Rigidbody2D& rb = *rec.owner;
+    b2Body& body = *rec.body;
+    if (body.GetType() != b2_dynamicBody) return;
+    body.ResetMassData();
+    if (!ComponentAccess::AutoMass(rb)) {
+        b2MassData data;
+        body.GetMassData(&data);
+        const float wanted = ComponentAccess::Mass(rb);
+        const float k = data.mass > 0.0f ? wanted / data.mass : 1.0f;
+        data.mass = wanted;
+        data.I *= k;  // same shape, scaled density
+        body.SetMassData(&data);
+    }
+    ComponentAccess::Mass(rb) = body.GetMass();
+}
+
+// Hands pushes asked for before the body existed over to it, once its mass is known.
+void ApplyPendingPushes(BodyRecord& rec) {
+    Rigidbody2D& rb = *rec.owner;
+    Vec2& force = ComponentAccess::PendingForce(rb);
+    Vec2& impulse = ComponentAccess::PendingImpulse(rb);
+    if (force.x != 0.0f || force.y != 0.0f) rec.body->ApplyForceToCenter(ToB2(force), true);
+    if (impulse.x != 0.0f || impulse.y != 0.0f) rec.body->ApplyLinearImpulseToCenter(ToB2(impulse), true);
+    force = {};
+    impulse = {};
+}
+
+}  // namespace
+
+// A process-wide world that is never destroyed: components that outlive static destruction
+// order (a scene torn down at exit) may still unregister safely.
+PhysicsWorld& PhysicsWorld::Current() {
+    static PhysicsWorld* world = new PhysicsWorld();
+    return *world;
+}
+
+PhysicsWorld::PhysicsWorld() : state_(std::make_unique<PhysicsState>()) {}
+PhysicsWorld::~PhysicsWorld() { Reset(); }
+
+Vec2 PhysicsWorld::gravity() const { return FromB2(state_->world->GetGravity()); }
+void PhysicsWorld::SetGravity(Vec2 gravity) { state_->world->SetGravity(ToB2(gravity)); }
+
+int PhysicsWorld::bodyCount() const { return state_->world->GetBodyCount(); }
+std::size_t PhysicsWorld::pendingContactCount() const { return state_->contacts.size(); }
+
+void PhysicsWorld::Reset() {
+    // Components still registered (a scene not yet torn down) just lose their slot.
+    for (auto& rec : state_->colliders)
+        if (rec.owner) ComponentAccess::Handle(*rec.owner).index = -1;
+    for (auto& rec : state_->bodies)
+        if (rec.owner) ComponentAccess::Handle(*rec.owner).index = -1;
+    state_ = std::make_unique<PhysicsState>();
+}
+
+// --- Registration ----------------------------------------------------------------------------
+
+void PhysicsWorld::AddCollider(Collider2D& collider) {
+    PhysicsHandle& handle = ComponentAccess::Handle(collider);
+    if (handle) return;
+    auto& s = *state_;
+    handle.index = TakeSlot(s.colliders, s.freeColliders);
+    s.colliders[static_cast<std::size_t>(handle.index)] = ColliderRecord{.owner = &collider, .transform = &collider.transform()};
+}
+
+namespace {
+void DestroyFixture(PhysicsState& s, ColliderRecord& rec) {
+    if (rec.ownBody) {
+        s.world->DestroyBody(rec.ownBody);  // takes the fixture with it
+    } else if (rec.fixture) {
+        rec.fixture->GetBody()->DestroyFixture(rec.fixture);
+        if (rec.bodyIndex >= 0) s.bodies[static_cast<std::size_t>(rec.bodyIndex)].massDirty = true;
+    }
+    rec.ownBody = nullptr;
+    rec.fixture = nullptr;
+    rec.bodyIndex = -1;
+}
+}  // namespace
+
+void PhysicsWorld::RemoveCollider(Collider2D& collider) {
+    PhysicsHandle& handle = ComponentAccess::Handle(collider);
+    if (!handle) return;
+    auto& s = *state_;
+    ColliderRecord& rec = s.colliders[static_cast<std::size_t>(handle.index)];
+    DestroyFixture(s, rec);
+    rec = ColliderRecord{};
+    s.freeColliders.push_back(handle.index);
+    handle.index = -1;
+}
+
+void PhysicsWorld::AddBody(Rigidbody2D& body) {
+    PhysicsHandle& handle = ComponentAccess::Handle(body);
+    if (handle) return;
+    auto& s = *state_;
+    handle.index = TakeSlot(s.bodies, s.freeBodies);
+    s.bodies[static_cast<std::size_t>(handle.index)] = BodyRecord{.owner = &body};
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
+    PhysicsHandle& handle = ComponentAccess::Handle(body);
+    if (!handle) return;
+    auto& s = *state_;
+    BodyRecord& rec = s.bodies[static_cast<std::size_t>(handle.index)];
+    if (rec.body) {
+        // Keep what the body was doing, should it be enabled again.
+        ComponentAccess::Velocity(body) = FromB2(rec.body->GetLinearVelocity());
+        ComponentAccess::AngularVelocity(body) = rec.body->GetAngularVelocity() * Quat::kRadToDeg;
+        // Its fixtures die with it; their colliders get their own bodies at the next sync.
+        for (auto& c : s.colliders)
+            if (c.owner && c.bodyIndex == handle.index) {
+                c.fixture = nullptr;
+                c.bodyIndex = -1;
+            }
+        s.world->DestroyBody(rec.body);
+    }
+    rec = BodyRecord{};
+    s.freeBodies.push_back(handle.index);
+    handle.index = -1;
+    s.attachmentsDirty = true;
+}
+
+// --- Sync ------------------------------------------------------------------------------------
+
+namespace {
+
+void CreateBody(PhysicsState& s, int index) {
+    BodyRecord& rec = s.bodies[static_cast<std::size_t>(index)];
+    Rigidbody2D& rb = *rec.owner;
+    const Pose pose = PoseOf(rb.transform());
+    b2BodyDef def;
+    def.type = BodyTypeOf(rb.bodyType);
+    def.position = ToB2(pose.position.xy());
+    def.angle = AngleOf(pose.rotation);
+    def.gravityScale = rb.gravityScale;
+    def.fixedRotation = rb.freezeRotation;
+    def.linearVelocity = ToB2(ComponentAccess::Velocity(rb));
+    def.angularVelocity = Radians(ComponentAccess::AngularVelocity(rb));
+    rec.body = s.world->CreateBody(&def);
+    rec.syncedPosition = pose.position;
+    rec.syncedRotation = pose.rotation;
+    rec.syncedAngle = def.angle;
+    rec.builtType = rb.bodyType;
+    rec.builtGravityScale = rb.gravityScale;
+    rec.builtFreezeRotation = rb.freezeRotation;
+    rec.massDirty = true;
+    s.attachmentsDirty = true;
+}
+
+}  // namespace
+
+namespace physics_detail {
+
+// Applies changed settings of a rigid body to its Box2D body.
+void ApplyBodySettings(BodyRecord& rec) {
+    const Rigidbody2D& rb = *rec.owner;
+    if (rec.builtType != rb.bodyType) {
+        rec.body->SetType(BodyTypeOf(rb.bodyType));
+        rec.builtType = rb.bodyType;
+        rec.massDirty = true;
+    }
+    if (rec.builtGravityScale != rb.gravityScale) {
+        rec.body->SetGravityScale(rb.gravityScale);
+        rec.builtGravityScale = rb.gravityScale;
+    }
+    if (rec.builtFreezeRotation != rb.freezeRotation) {
+        rec.body->SetFixedRotation(rb.freezeRotation);
+        rec.builtFreezeRotation = rb.freezeRotation;
+        rec.massDirty = true;
+    }
+    if (rec.massDirty) ApplyMass(rec);
+}
+
+}  // namespace physics_detail
+
+namespace {
+
+void SyncBody(PhysicsState& s, int index, WakeAround& wake) {
+    BodyRecord& rec = s.bodies[static_cast<std::size_t>(index)];
+    if (!rec.body) {
+        CreateBody(s, index);
+        return;
+    }
+    ApplyBodySettings(rec);
+    const Pose pose = PoseOf(rec.owner->transform());
+    if (pose.position == rec.syncedPosition && pose.rotation == rec.syncedRotation) return;
+    // Moved by hand: teleport.
+    rec.syncedPosition = pose.position;
+    rec.syncedRotation = pose.rotation;
+    rec.syncedAngle = AngleOf(pose.rotation);
+    rec.body->SetTransform(ToB2(pose.position.xy()), rec.syncedAngle);
+    rec.body->SetAwake(true);
+    wake.Around(*rec.body);
+}
+
+// The enabled rigid body the collider sits on, as a record index; -1 for none.
+int ResolveBody(const PhysicsState& s, const Collider2D& collider) {
+    const Rigidbody2D* rb = collider.attachedRigidbody();
+    if (!rb) return -1;
+    const PhysicsHandle& h = ComponentAccess::Handle(*rb);
+    if (!h || !s.bodies[static_cast<std::size_t>(h.index)].body) return -1;
+    return h.index;
+}
+
+b2Fixture* BuildFixture(int index, b2Body& body, const BodyLocalShape& local) {
+    b2PolygonShape box;
+    b2CircleShape circle;
+    b2FixtureDef def;
+    if (local.kind == ColliderShape2D::Kind::Box) {
+        box.SetAsBox(local.halfExtents.x, local.halfExtents.y, ToB2(local.center), local.angle);
+        def.shape = &box;
+    } else {
+        circle.m_p = ToB2(local.center);
+        circle.m_radius = local.radius;
+        def.shape = &circle;
+    }
+    def.density = 1.0f;
+    def.friction = 0.4f;
+    def.restitution = 0.0f;
+    def.isSensor = local.trigger;
+    def.userData.pointer = static_cast<std::uintptr_t>(index) + 1;
+    return body.CreateFixture(&def);
+}
+
+ColliderInputs InputsOf(const Collider2D& c, const Transform& t) {
+    return {t.GetLocalPosition(), t.GetLocalRotation(), t.GetLocalScale(), t.parent(), c.offset, c.shape(), c.isTrigger};
+}
+
+void SyncCollider(PhysicsState& s, int index, WakeAround& wake) {
+    ColliderRecord& rec = s.colliders[static_cast<std::size_t>(index)];
+    Collider2D& collider = *rec.owner;
+    const Transform& own = *rec.transform;
+    // Fast path, most colliders on most steps: a root collider whose inputs are all unchanged.
+    const ColliderInputs inputs = InputsOf(collider, own);
+    if (rec.fixture && !s.attachmentsDirty && inputs.parent == nullptr && inputs == rec.inputs) return;
+    rec.inputs = inputs;
+
+    const bool reattach = s.attachmentsDirty || own.parent() != rec.builtParent;
+    if (rec.fixture && reattach && ResolveBody(s, collider) != rec.bodyIndex) DestroyFixture(s, rec);
+
+    if (!rec.fixture) {
+        rec.bodyIndex = ResolveBody(s, collider);
+        b2Body* body = nullptr;
+        const Transform* bodyTransform = &own;
+        if (rec.bodyIndex >= 0) {
+            BodyRecord& owner = s.bodies[static_cast<std::size_t>(rec.bodyIndex)];
+            body = owner.body;
+            bodyTransform = &owner.owner->transform();
+            owner.massDirty = true;
+        } else {
+            const Pose pose = PoseOf(own);
+            b2BodyDef def;
+            def.type = b2_staticBody;
+            def.position = ToB2(pose.position.xy());
+            def.angle = AngleOf(pose.rotation);
+            rec.ownBody = body = s.world->CreateBody(&def);
+            rec.syncedPosition = pose.position;
+            rec.syncedRotation = pose.rotation;
+        }
+        rec.built = ComputeBodyLocalShape(collider, *bodyTransform);
+        rec.builtParent = own.parent();
+        rec.fixture = BuildFixture(index, *body, rec.built);
+        rec.serial = s.nextSerial++;
+        if (!body->IsAwake()) body->SetAwake(true);
+        wake.Around(*body);
+        return;
+    }
+    rec.builtParent = own.parent();
+
+    const Transform& bodyTransform =
+        rec.bodyIndex >= 0 ? s.bodies[static_cast<std::size_t>(rec.bodyIndex)].owner->transform() : own;
+    const BodyLocalShape local = ComputeBodyLocalShape(collider, bodyTransform);
+    if (!(local == rec.built)) {
+        // A new size, offset or trigger flag: a new fixture (and new contacts).
+        b2Body* body = rec.fixture->GetBody();
+        body->DestroyFixture(rec.fixture);
+        rec.built = local;
+        rec.fixture = BuildFixture(index, *body, local);
+        rec.serial = s.nextSerial++;
+        if (rec.bodyIndex >= 0) s.bodies[static_cast<std::size_t>(rec.bodyIndex)].massDirty = true;
+        wake.Around(*body);
+    }
+    if (rec.ownBody) {
+        const Pose pose = PoseOf(own);
+        if (pose.position == rec.syncedPosition && pose.rotation == rec.syncedRotation) return;
+        rec.syncedPosition = pose.position;
+        rec.syncedRotation = pose.rotation;
+        rec.ownBody->SetTransform(ToB2(pose.position.xy()), AngleOf(pose.rotation));
+        wake.Around(*rec.ownBody);
+    }
+}
+
+// After a step: dynamic and kinematic bodies that moved put their pose on their transforms.
+void WriteBack(PhysicsState& s) {
+    for (auto& rec : s.bodies) {
+        if (!rec.body || rec.body->GetType() == b2_staticBody || !rec.body->IsAwake()) continue;
+        const Vec2 p = FromB2(rec.body->GetPosition());
+        const float angle = rec.body->GetAngle();
+        const bool moved = p.x != rec.syncedPosition.x || p.y != rec.syncedPosition.y;
+        const bool turned = angle != rec.syncedAngle;
+        if (!moved && !turned) continue;
+        Transform& t = rec.owner->transform();
+        if (moved) t.SetPosition(Vec3(p, rec.syncedPosition.z));
+        if (turned) t.SetRotation(Quat::FromEulerZ(angle * Quat::kRadToDeg));
+        // What the transform reads back now is what the next sync compares against.
+        rec.syncedPosition = t.GetPosition();
+        rec.syncedRotation = t.GetRotation();
+        rec.syncedAngle = angle;
+    }
+}
+
+}  // namespace
+
+void PhysicsWorld::Sync() {
+    auto& s = *state_;
+    WakeAround wake(*s.world);
+    for (std::size_t i = 0; i < s.bodies.size(); ++i)
+        if (s.bodies[i].owner) SyncBody(s, static_cast<int>(i), wake);
+    for (std::size_t i = 0; i < s.colliders.size(); ++i)
+        if (s.colliders[i].owner) SyncCollider(s, static_cast<int>(i), wake);
+    s.attachmentsDirty = false;
+    for (auto& rec : s.bodies) {
+        if (!rec.body) continue;
+        if (rec.massDirty) ApplyMass(rec);
+        ApplyPendingPushes(rec);
+    }
+}
+
+void PhysicsWorld::Step(float dt) {
+    auto& s = *state_;
+    Sync();
+    if (dt > 0.0f) s.world->Step(dt, PhysicsState::kVelocityIterations, PhysicsState::kPositionIterations);
+    WriteBack(s);
+    TrackNonDynamicTriggers(s);
+}
 
 }  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/physics/Collider2D.h"
+
+namespace engine {
+
+// An axis-aligned box in its transform's frame (so it turns with the transform).
+class BoxCollider2D : public Collider2D {
+public:
+    Vec2 size{1.0f, 1.0f};  // full width and height in local units
+
+    ColliderShape2D shape() const override { return {ColliderShape2D::Kind::Box, size, 0.0f}; }
+};
+
+}  // namespace engine

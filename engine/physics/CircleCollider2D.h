@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/physics/Collider2D.h"
+
+namespace engine {
+
+// A circle; its radius scales with the larger of the transform's x and y scales.
+class CircleCollider2D : public Collider2D {
+public:
+    float radius = 0.5f;  // local units
+
+    ColliderShape2D shape() const override { return {ColliderShape2D::Kind::Circle, {}, radius}; }
+};
+
+}  // namespace engine
