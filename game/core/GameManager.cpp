@@ -1,11 +1,14 @@
 #include "game/core/GameManager.h"
 
+#include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/random/Random.h"
 #include "engine/routines/Waits.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/core/InputTouch.h"
+#include "game/core/PlatformLogic.h"
 #include "game/core/SoundManager.h"
 
 namespace game {
@@ -22,7 +25,98 @@ void GameManager::Awake() {
 
 void GameManager::EnsureAdsManager() {}
 
-void GameManager::BuildStaircase() {}
+namespace {
+constexpr int kStepTemplates = 5;  // only the first five templates are ever used
+constexpr int kInitialPool = 20;   // platforms made before the first layout
+constexpr float kStepRise = 2.0f;  // world units between neighbouring step positions, up
+constexpr int kNoGapBelowMin = 5;  // no gaps before a counter drawn in [min, max)
+constexpr int kNoGapBelowMax = 15;
+constexpr int kNoDiamondEvery = 30;  // no diamond at multiples of this counter
+constexpr int kDiamondOneIn = 5;     // otherwise one position in five carries one
+}  // namespace
+
+// Runs last in creation, once the score record exists: the markers need best and last.
+void GameManager::BuildStaircase() {
+    // Everything below indexes the templates unchecked; a scene without them gets no staircase
+    // rather than a crash.
+    if (obstacleRectanglePrefab.size() < static_cast<std::size_t>(kStepTemplates)) {
+        engine::Log::Error("GameManager: needs five step templates; no staircase laid out");
+        return;
+    }
+    CreateListRectangle(kInitialPool);
+    DoSpawnStart();
+}
+
+PlatformLogic* GameManager::CreateRectangle() {
+    const engine::Transform& prefab =
+        *obstacleRectanglePrefab[static_cast<std::size_t>(engine::Random::Range(0, kStepTemplates))];
+    engine::GameObject& clone = scene().Instantiate(prefab.gameObject());
+    clone.transform().SetParent(&transform(), false);
+    clone.SetActive(false);
+    PlatformLogic* platform = clone.GetComponent<PlatformLogic>();
+    obstacleRectanglePrefabList.push_back(platform);
+    return platform;
+}
+
+void GameManager::CreateListRectangle(int i) {
+    for (int k = 0; k < i; ++k) CreateRectangle();
+}
+
+PlatformLogic* GameManager::GetRectangle() {
+    for (PlatformLogic* platform : obstacleRectanglePrefabList)
+        if (!platform->gameObject().activeInHierarchy()) return platform;
+    return CreateRectangle();
+}
+
+int GameManager::GetCount() const {
+    int inUse = 0;
+    for (const PlatformLogic* platform : obstacleRectanglePrefabList)
+        inUse += platform->gameObject().activeInHierarchy();
+    return inUse;
+}
+
+void GameManager::DoSpawnStart() {
+    while (countSpawn < kPlatformsInUse) DoSpawn();
+}
+
+void GameManager::DoSpawn() {
+    do {
+        lastPos += engine::Vec2{smallSpace, kStepRise};
+        const int n = countSpawn;
+        if (LeaveEmpty(n)) {
+            lastIsBig = true;
+        } else {
+            lastIsBig = false;
+            PlatformLogic& platform = *GetRectangle();
+            platform.SetPosition(lastPos);
+            platform.gameObject().SetActive(true);
+            if (n % kNoDiamondEvery > 0 && engine::Random::Range(0, kDiamondOneIn) == 0)
+                platform.ActivateDiamond();
+            PlaceMarkers(platform, n);
+        }
+        countSpawn = n + 1;
+    } while (GetCount() < kPlatformsInUse);
+}
+
+// The tests in order, each drawing only when reached: the scores' own steps always stand,
+// the first 5 to 14 positions have no gaps, and a gap never follows a gap; otherwise a coin.
+bool GameManager::LeaveEmpty(int n) const {
+    if (n == SCORE->GetBest() || n == SCORE->GetLast()) return false;
+    if (n < engine::Random::Range(kNoGapBelowMin, kNoGapBelowMax)) return false;
+    if (lastIsBig) return false;
+    return engine::Random::Range(0, 2) != 0;
+}
+
+void GameManager::PlaceMarkers(PlatformLogic& platform, int n) {
+    const int best = SCORE->GetBest();
+    const int last = SCORE->GetLast();
+    const bool showBest = n == best && positionDisplayedBest == -1;
+    platform.bestScore->SetActive(showBest);
+    if (showBest) positionDisplayedBest = n;
+    const bool showLast = last != best && n == last && positionDisplayedLast == -1;
+    platform.lastScore->SetActive(showLast);
+    if (showLast) positionDisplayedLast = n;
+}
 
 void GameManager::OnEnable() { InputTouch::OnTouchScreen.Subscribe(this, &GameManager::OnTouchScreen); }
 
@@ -41,6 +135,11 @@ void GameManager::OnTouchScreen() {
     OnStart();
 }
 
+// The step counter is not reset here. The layout made at creation already counted ~50
+// positions from the scene's lastPos, so keeping the count keeps the counter equal to the
+// position's index: the markers stand on the steps whose number is the stored score, and
+// the no-gap rule covers the first positions of the staircase rather than the first ones
+// placed after the start.
 void GameManager::OnStart() {
     SCORE->SetPoint(0);
     OnGameStart.Raise();

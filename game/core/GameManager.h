@@ -94,6 +94,13 @@ public:
     // Restarts the sounds, game time, and the frame pacing; forces a garbage collection.
     void Resume();
 
+    // Platforms the staircase keeps in use; the pool holds exactly this many after creation.
+    static constexpr int kPlatformsInUse = 50;
+    // Considers the next step position, and more, until kPlatformsInUse pooled platforms are
+    // in use: each position stays empty or gets a platform, maybe a diamond, maybe a marker.
+    // Called once at creation and by every platform whose fall has ended.
+    void DoSpawn();
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -107,8 +114,25 @@ private:
     engine::Routine StartRoutine();
     // Makes sure one ads manager survives scene loads; filled in with the ads manager.
     void EnsureAdsManager();
-    // Fills the platform pool and lays out the first steps; filled in with the step spawner.
+    // Fills the platform pool with 20 platforms and lays out the first 50 steps.
     void BuildStaircase();
+
+    // A new platform from a step template picked at random, a free (inactive) child of this
+    // object with the template's own local placement, already in the pool.
+    PlatformLogic* CreateRectangle();
+    void CreateListRectangle(int i);
+    // The first free platform in pool order; a new one when all are in use.
+    PlatformLogic* GetRectangle();
+    // Pooled platforms in use (active), falling ones included.
+    int GetCount() const;
+    // Runs DoSpawn while fewer than kPlatformsInUse positions have been considered.
+    void DoSpawnStart();
+    // Whether position `n` (the step counter) stays empty; draws random numbers only as far as
+    // the decision needs them.
+    bool LeaveEmpty(int n) const;
+    // Shows the marker on `platform` when position `n` is the marker's score and the marker
+    // has not been shown in this scene yet; hides it otherwise.
+    void PlaceMarkers(PlatformLogic& platform, int n);
 };
 
 }  // namespace game

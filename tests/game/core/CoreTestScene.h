@@ -11,6 +11,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/InputTouch.h"
 #include "game/core/SoundManager.h"
+#include "StepTemplates.h"
 #include "support/EngineTest.h"
 
 namespace core_test {
@@ -106,6 +107,7 @@ protected:
         engine::Scene& s = scene();
         s.BeginBuild();
         built.gameManager = &s.Create({.name = "GameManager"}).AddComponent<game::GameManager>();
+        built.gameManager->obstacleRectanglePrefab = StepTemplates();  // read when the build closes
         if (def.inputTouch) built.inputTouch = &s.Create({.name = "InputTouch"}).AddComponent<game::InputTouch>();
         if (def.soundManager) {
             auto& go = s.Create({.name = "SoundManager"});
