@@ -60,6 +60,7 @@ void Engine::Frame(float delta) {
     // 1. Time and input.
     Time::BeginFrame(delta);
     Input::BeginFrame();
+    g_tweens.BeginFrame();
     SyncRoutineClock();
 
     // 2. Physics steps.

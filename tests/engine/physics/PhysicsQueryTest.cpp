@@ -164,7 +164,7 @@ TEST_F(PhysicsQueryTest, OverlapCircleFindsByDistance) {
 }
 
 TEST_F(PhysicsQueryTest, OverlapCircleAllFillsTheCallersBufferUpToItsSize) {
-    for (int i = 0; i < 3; ++i) Box("B" + std::to_string(i), {static_cast<float>(i), 0.0f});
+    for (int i = 0; i < 3; ++i) Box(std::string("B") + std::to_string(i), {static_cast<float>(i), 0.0f});
     std::array<engine::Collider2D*, 8> buffer{};
     EXPECT_EQ(Physics2D::OverlapCircleAll({1.0f, 0.0f}, 1.2f, buffer), 3);
     EXPECT_EQ(Physics2D::OverlapCircleAll({1.0f, 0.0f}, 1.2f, std::span(buffer).first(2)), 2);

@@ -1,0 +1,59 @@
+// The frame routine step with 100 routines that each wait for the next frame in a loop:
+// time per Resume, and heap allocations per Resume once running (must be 0).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "engine/routines/RoutineScheduler.h"
+// g++ 12 inlines the counter's operator new/delete into callers and then reports the
+// malloc/free pair behind them as mismatched; they are matched by construction.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+#include "support/AllocationCounter.h"
+
+namespace {
+
+engine::Routine EveryFrame(long long* ticks) {
+    for (;;) {
+        ++*ticks;
+        co_await engine::WaitForNextFrame{};
+    }
+}
+
+engine::Routine EveryTwentiethSecond(long long* ticks) {
+    for (;;) {
+        ++*ticks;
+        co_await engine::WaitForSeconds{0.05f};
+    }
+}
+
+template <engine::Routine (*Make)(long long*)>
+void BM_Resume(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    long long ticks = 0;
+    engine::RoutineScheduler scheduler;
+    scheduler.SetTime(0.0, 0.0, 0);
+    for (int i = 0; i < count; ++i) scheduler.Start(Make(&ticks));
+    double time = 0.0;
+    std::uint64_t frame = 0;
+    auto step = [&] {
+        ++frame;
+        time += 1.0 / 60.0;
+        scheduler.SetTime(time, time, frame);
+        scheduler.Resume(time, time, frame);
+    };
+    for (int i = 0; i < 10; ++i) step();  // warm-up
+    const long long before = AllocationCount();
+    for (auto _ : state) step();
+    state.counters["allocs_per_resume"] =
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+    state.counters["routines"] = scheduler.RunningCount();
+    benchmark::DoNotOptimize(ticks);
+}
+BENCHMARK_TEMPLATE(BM_Resume, EveryFrame)->Arg(100);
+BENCHMARK_TEMPLATE(BM_Resume, EveryTwentiethSecond)->Arg(100);
+
+}  // namespace
+
+BENCHMARK_MAIN();
