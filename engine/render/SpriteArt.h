@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+// The pixels of one sprite: RGBA, 8 bits a channel packed as 0xAABBGGRR (byte order R, G, B, A
+// in memory), row-major with the top row first. Straight (not premultiplied) alpha.
+struct SpriteImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+// Draws the art behind sprite names. Content supplies one; a renderer asks it once per sprite
+// and keeps the result. Art is drawn at `pixelsPerUnit` pixels per world unit of Sprite::size.
+class SpriteArtSource {
+public:
+    virtual ~SpriteArtSource() = default;
+    // False when the source has no art for the sprite (the renderer then draws a plain box).
+    virtual bool Draw(const Sprite& sprite, int pixelsPerUnit, SpriteImage& out) const = 0;
+};
+
+}  // namespace engine
