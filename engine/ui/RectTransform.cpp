@@ -37,7 +37,8 @@ Rect RectTransform::ScreenRect() const {
     }
     const Vec2 size{std::fabs(sizeDelta.x * scale.x) * pixelsPerUnit,
                     std::fabs(sizeDelta.y * scale.y) * pixelsPerUnit};
-    return Rect::FromCenter(screen * 0.5f + centre * pixelsPerUnit, size);
+    const Vec2 anchor = screen * 0.5f + centre * pixelsPerUnit;
+    return {anchor.x - pivot.x * size.x, anchor.y - pivot.y * size.y, size.x, size.y};
 }
 
 }  // namespace engine

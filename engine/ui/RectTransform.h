@@ -5,13 +5,15 @@
 
 namespace engine {
 
-// The rectangle of a UI element. Elements are anchored at their parent's centre with a centre
-// pivot, so the anchored position is the object's local x/y (in canvas units) and the two
-// always agree: SetAnchoredPosition moves the Transform and the Transform moves the rectangle.
+// The rectangle of a UI element. Elements are anchored at their parent's centre, so the
+// anchored position is the object's local x/y (in canvas units) and the two always agree:
+// SetAnchoredPosition moves the Transform and the Transform moves the rectangle. The pivot is
+// the point of the rectangle that sits at the anchored position (the centre by default).
 // UI rectangles stay axis-aligned: rotations are not applied to them.
 class RectTransform : public Component {
 public:
     Vec2 sizeDelta{100.0f, 100.0f};  // width and height, canvas units at scale 1
+    Vec2 pivot{0.5f, 0.5f};          // 0..1 across the rectangle; (0, 0) = bottom-left corner
 
     // The local x/y of the object's transform.
     Vec2 anchoredPosition() const;

@@ -72,3 +72,19 @@ TEST_F(RectTransformTest, CanvasScaleFactorMapsCanvasUnitsToPixels) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RectTransformTest, PivotPlacesThatPointOfTheRectangleAtTheAnchoredPosition) {
+    // A curtain half: 540 wide, pivot on its right edge, anchored at the screen centre, covers
+    // the left half of a 1080-wide screen; moved to -540 it lies just off screen.
+    auto& go = scene().Create({.name = "Left", .parent = &canvas->transform()});
+    auto& left = go.AddComponent<RectTransform>();
+    left.sizeDelta = {540, 1920};
+    left.pivot = {1.0f, 0.5f};
+    EXPECT_EQ(left.ScreenRect(), (Rect{0, 0, 540, 1920}));
+    left.SetAnchoredPosition({-540, 0});
+    EXPECT_EQ(left.ScreenRect(), (Rect{-540, 0, 540, 1920}));
+}
+
+}  // namespace
