@@ -137,6 +137,7 @@ Tween TweenService::Start(TweenKind kind, const TweenProperty& property, void* t
     const std::uint32_t generation = r.generation;
     r = Record{};
     r.generation = generation;
+    r.bornFrame = frame_;
     r.kind = kind;
     r.property = property;
     r.target = target;
@@ -154,7 +155,6 @@ std::uint32_t TweenService::Acquire() {
     }
     const std::uint32_t index = free_.back();
     free_.pop_back();
-    RecordAt(index).bornFrame = frame_;
     active_.push_back({&RecordAt(index), index});
     ++liveCount_;
     return index;

@@ -10,6 +10,7 @@
 #include "game/core/InputTouch.h"
 #include "game/core/PlatformLogic.h"
 #include "game/core/SoundManager.h"
+#include "game/monetisation/AdsManager.h"
 
 namespace game {
 
@@ -23,7 +24,14 @@ void GameManager::Awake() {
     BuildStaircase();
 }
 
-void GameManager::EnsureAdsManager() {}
+void GameManager::EnsureAdsManager() {
+    // The clone survives loads, so later game scenes find it here and make no second one. A
+    // scene without the template (run-core test scenes, tools) runs without an ads manager.
+    if (engine::FindObjectOfType<AdsManager>() != nullptr || AdsManagerPrefab == nullptr) return;
+    engine::GameObject& clone = scene().Instantiate(*AdsManagerPrefab);
+    clone.SetActive(true);
+    engine::SceneManager::Current().DontDestroyOnLoad(clone);
+}
 
 namespace {
 constexpr int kStepTemplates = 5;  // only the first five templates are ever used

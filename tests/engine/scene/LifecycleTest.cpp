@@ -6,6 +6,7 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/ComponentRunner.h"
 #include "engine/scene/Templates.h"
+#include "engine/tween/TweenService.h"
 #include "support/EngineTest.h"
 
 using engine::Component;
@@ -196,6 +197,32 @@ TEST_F(LifecycleTest, TemplatesBuildOnceAndCloneIntoTheScene) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"cloud.Awake", "cloud.OnEnable", "cloud.Awake", "cloud.OnEnable"}));
     EXPECT_EQ(a.name(), "Cloud");
     EXPECT_EQ(engine::Templates::Load("Prefabs/None"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Starts a tween from its Update in the first frame and records the value each frame.
+class TweenStarter : public Component {
+public:
+    float value = 0.0f;
+    bool started = false;
+    void Update() override {
+        if (started) return;
+        started = true;
+        engine::TweenService::Current().To(&value, 1.0f, 0.1f).SetEase(engine::Ease::Linear);
+    }
+};
+
+TEST_F(LifecycleTest, ATweenStartedInAFrameFirstMovesInTheNextFrame) {
+    auto& starter = scene().Create().AddComponent<TweenStarter>();
+    driver.Frame(0.025f);
+    EXPECT_EQ(starter.value, 0.0f) << "not advanced in the frame that started it";
+    driver.Frame(0.025f);
+    EXPECT_FLOAT_EQ(starter.value, 0.25f);
+    driver.Frames(3, 0.025f);
+    EXPECT_EQ(starter.value, 1.0f);
 }
 
 }  // namespace

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "PlayerTestScene.h"
+
+namespace {
+
+using player_test::Journal;
+using player_test::kJumpDelta;
+using player_test::kJumpFrames;
+using player_test::kLeftTap;
+using player_test::kRightTap;
+using player_test::PlayerTest;
+
+// A tap's jump, frame by frame: the sound, the step left behind, the events in order, the arc
+// over the landing, and the player and the camera exactly on target when the 0.12 s are up.
+TEST_F(PlayerTest, ATapJumpsOneOrTwoStepsAndTheCameraArrivesWithThePlayer) {
+    struct Case {
+        const char* name;
+        engine::Vec2 tap;
+        int steps;         // step positions covered
+        const char* jump;  // OnPlayerJump's arguments
+        int points;
+    };
+    const Case cases[] = {
+        {"left: small jump", kLeftTap, 1, "OnPlayerJump(0.119999997,3,2,0.200000003)", 1},
+        {"right: big jump", kRightTap, 2, "OnPlayerJump(0.119999997,6,4,0.200000003)", 2},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        BuildPlayerScene();
+        StartScene();
+        Journal journal;
+        game::PlatformLogic* from = PlatformAt(0);
+        game::PlatformLogic* to = PlatformAt(k.steps);
+        ASSERT_NE(from, nullptr);
+        ASSERT_NE(to, nullptr) << "the first five positions always carry platforms";
+        const engine::Vec3 landing = StandingOver(k.steps);
+        const engine::Vec3 cameraTarget{landing.x, landing.y + follow->yDecal, player_test::kCameraZ};
+
+        driver.Tap(k.tap);
+        driver.Frame(kJumpDelta);
+        EXPECT_EQ(OneShots(jumpFX), 1);
+        EXPECT_EQ(Look(*from), from->afterImage) << "the step being left starts to fall";
+        EXPECT_EQ(journal.entries,
+                  (std::vector<std::string>{"OnGameStart", "OnSetPoint(0)", "OnPlayerJumpStarted", k.jump}));
+
+        // Every advance of the horizontal move moves the player on; counting the frames that do
+        // measures the jump in frames from its first advance, wherever that frame falls.
+        int advances = 0;
+        float lastX = StandingOver(0).x;  // where the jump began
+        float highest = StandingOver(0).y;
+        for (int frame = 0; frame < 20; ++frame) {
+            if (frame > 0) driver.Frame(kJumpDelta);
+            const engine::Vec3 at = PlayerPosition();
+            advances += at.x != lastX;
+            lastX = at.x;
+            highest = std::max(highest, at.y);
+            if (!Jumping()) break;
+            EXPECT_NE(at, landing) << "frame " << frame;
+            EXPECT_NE(CameraPosition(), cameraTarget) << "frame " << frame;
+            EXPECT_EQ(journal.Count("OnPlayerJumpEnded"), 0) << "frame " << frame;
+        }
+        EXPECT_EQ(advances, kJumpFrames) << "0.12 s";
+        EXPECT_FALSE(Jumping());
+        EXPECT_EQ(PlayerPosition(), landing);
+        EXPECT_EQ(CameraPosition(), cameraTarget) << "in the same frame";
+        EXPECT_FLOAT_EQ(highest, landing.y + player->jumpHeight) << "the arc overshoots by jumpHeight";
+        EXPECT_EQ(journal.Since(4), (std::vector<std::string>{
+                                        "OnPlayerJumpEnded", "OnSetPoint(" + std::to_string(k.points) + ")"}))
+            << "both moves ended in the same frame: one landing check";
+        EXPECT_EQ(gm->GetPoint(), k.points);
+        EXPECT_EQ(Look(*to), to->hitImage);
+        EXPECT_EQ(OneShots(jumpFX), 1);
+    }
+}
+
+// Taps every other frame while a jump is in the air, or after the hazard launched a game
+// over: none of them is heard, raises an event or moves the player or the camera.
+TEST_F(PlayerTest, TapsDuringAJumpOrAfterAGameOverChangeNothing) {
+    for (const bool gameOver : {false, true}) {
+        SCOPED_TRACE(gameOver ? "after a game over" : "during a jump");
+        BuildPlayerScene();
+        StartScene();
+        if (gameOver) {
+            player->LaunchGameOver();
+        } else {
+            driver.Tap(kLeftTap);
+        }
+        driver.Frame(kJumpDelta);
+        Journal journal;
+        const int sounds = OneShots(jumpFX);
+        const engine::Vec3 cameraBefore = CameraPosition();
+
+        for (int tap = 0; tap < 2; ++tap) {
+            driver.Tap(tap == 0 ? kRightTap : kLeftTap);
+            driver.Frames(2, kJumpDelta);
+        }
+        driver.Frames(kJumpFrames, kJumpDelta);
+
+        EXPECT_EQ(OneShots(jumpFX), sounds);
+        EXPECT_EQ(journal.Count("OnPlayerJumpStarted"), 0);
+        for (const std::string& e : journal.entries) {
+            EXPECT_EQ(e.rfind("OnPlayerJump(", 0), std::string::npos) << e;
+        }
+        if (gameOver) {
+            EXPECT_EQ(PlayerPosition(), StandingOver(0));
+            // The shake moves the camera a little; a follow would have moved it by a step.
+            EXPECT_NEAR(CameraPosition().x, cameraBefore.x, 0.1f);
+            EXPECT_NEAR(CameraPosition().y, cameraBefore.y, 0.1f);
+        } else {
+            EXPECT_EQ(journal.Count("OnPlayerJumpEnded"), 1) << "the first jump still lands";
+            EXPECT_EQ(PlayerPosition(), StandingOver(1));
+            EXPECT_EQ(CameraPosition(), (engine::Vec3{StandingOver(1).x, StandingOver(1).y + follow->yDecal,
+                                                      player_test::kCameraZ}));
+            EXPECT_EQ(gm->GetPoint(), 1);
+        }
+    }
+}
+
+// Over the void the take-off ray finds no platform and the landing ray none either: the jump
+// still happens, nothing falls, no points, and the player shows its dead look.
+TEST_F(PlayerTest, AJumpIntoTheVoidScoresNothingAndShowsTheDeadLook) {
+    BuildPlayerScene({.storedMask = 1});
+    StartScene();
+    EXPECT_EQ(body->sprite, aliveBody);
+    EXPECT_EQ(maskLook->sprite, masks[1]);
+    Journal journal;
+    MoveIntoTheVoid();
+    const engine::Vec3 start = PlayerPosition();
+
+    driver.Tap(kLeftTap);
+    driver.Frames(kJumpFrames + 1, kJumpDelta);
+
+    EXPECT_EQ(PlayerPosition(), start + engine::Vec3(3.0f, 2.0f, 0.0f));
+    EXPECT_EQ(journal.Count("OnPlayerJumpEnded"), 1);
+    EXPECT_EQ(journal.Count("OnGameOverStarted"), 1);
+    EXPECT_EQ(gm->GetPoint(), 0);
+    for (game::PlatformLogic* p : gm->obstacleRectanglePrefabList)
+        if (InUse(p)) {
+            EXPECT_NE(Look(*p), p->afterImage) << "no platform was told to fall";
+        }
+    EXPECT_EQ(body->sprite, deadBody);
+    EXPECT_EQ(maskLook->sprite, deadMasks[1]);
+    EXPECT_TRUE(maskLook->gameObject().activeSelf());
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "error!!"));
+}
+
+// A collider that is not a platform under the player, on a layer the ray sees: the take-off
+// warns and jumps on, and the landing on such a collider warns and scores nothing.
+TEST_F(PlayerTest, AColliderWithoutAPlatformIsWarnedAboutAndNotScored) {
+    BuildPlayerScene();
+    StartScene();
+    for (int n : {0, 1}) {
+        const engine::Vec2 step = StepPosition(n);
+        auto& block = scene().Create({.name = "Block", .localPosition = {step.x, step.y + 0.5f, 0.0f}});
+        block.AddComponent<engine::BoxCollider2D>().size = {0.5f, 0.5f};
+    }
+    // Each block lies on its platform, so the ray meets it first.
+    driver.Tap(kLeftTap);
+    driver.Frames(kJumpFrames + 1, kJumpDelta);
+
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "error!!"));
+    EXPECT_EQ(PlayerPosition(), StandingOver(1)) << "the jump went on";
+    EXPECT_FALSE(player->isGameOver);
+    EXPECT_EQ(gm->GetPoint(), 0);
+}
+
+}  // namespace
