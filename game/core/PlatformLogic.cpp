@@ -30,6 +30,7 @@ void PlatformLogic::Awake() {
 // Placed by the spawner. The look is reset too, so that a reused step comes back looking
 // untouched instead of keeping the afterImage of its last fall.
 void PlatformLogic::OnEnable() {
+    falling_ = false;
     if (col != nullptr) col->SetEnabled(true);
     engine::TweenService::Current().Kill(&transform());
     Show(idleImage);
@@ -38,6 +39,7 @@ void PlatformLogic::OnEnable() {
 // Back to the pool: an uncollected diamond and the markers go with it, and so does a fall
 // still running (without its completion).
 void PlatformLogic::OnDisable() {
+    falling_ = false;
     HideChildren();
     engine::TweenService::Current().Kill(&transform());
 }
@@ -66,6 +68,7 @@ void PlatformLogic::AfterHit() {
 }
 
 void PlatformLogic::DoMove() {
+    falling_ = true;
     const float screenHalfHeight = cam()->orthographicSize;
     const float y = transform().GetPosition().y;
     AfterHit();

@@ -43,6 +43,8 @@ public:
     // 2 s; then it deactivates and the GameManager places the next step. Not guarded: a
     // second call starts a second fall, and the first to end kills the other.
     void DoMove();
+    // True from DoMove until the platform goes back to the pool: it no longer stands.
+    bool IsFalling() const { return falling_; }
 
     void Awake() override;
     void OnEnable() override;
@@ -55,6 +57,7 @@ private:
     void OnFallEnded();
 
     engine::SpriteRenderer* renderer_ = nullptr;  // the look; found in Awake
+    bool falling_ = false;
 };
 
 }  // namespace game

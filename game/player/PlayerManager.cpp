@@ -227,14 +227,20 @@ void PlayerManager::Continue() {
     if (ContinuousMove* hazard = continuousMove()) hazard->Reposition();
 
     // The lowest step still standing: the active platform with the smallest world x under the
-    // GameManager, the first found (hierarchy order) winning a tie.
-    std::vector<PlatformLogic*> standing;
-    gameManager()->gameObject().GetComponentsInChildren<PlatformLogic>(standing, false);
+    // GameManager, the first found (hierarchy order) winning a tie. Platforms already falling
+    // away (the one the lost jump took off from falls for 2 s, and the panel's buttons work
+    // after 1 s) do not count: the player would be placed in mid-air on a sinking step. Only
+    // if every active platform is falling is the leftmost of them taken.
+    std::vector<PlatformLogic*> active;
+    gameManager()->gameObject().GetComponentsInChildren<PlatformLogic>(active, false);
     PlatformLogic* restart = nullptr;
-    for (PlatformLogic* platform : standing)
-        if (restart == nullptr ||
-            platform->transform().GetPosition().x < restart->transform().GetPosition().x)
-            restart = platform;
+    for (int pass = 0; pass < 2 && restart == nullptr; ++pass)
+        for (PlatformLogic* platform : active) {
+            if (pass == 0 && platform->IsFalling()) continue;
+            if (restart == nullptr ||
+                platform->transform().GetPosition().x < restart->transform().GetPosition().x)
+                restart = platform;
+        }
 
     // The game-over fall may still be running (the panel's buttons work from the moment it
     // starts), and so may the camera shake, which lasts 51 frames. Left alone, the fall would

@@ -144,6 +144,30 @@ TEST_F(GameOverTest, AContinueStandsOnTheLeftmostStepUntilTheNextJump) {
     }
 }
 
+// The panel comes 1 s after a miss, while the step that the lost jump left is still falling
+// away (2 s): a continue skips that sinking step and stands on the lowest one still standing.
+TEST_F(GameOverTest, AContinueSkipsAStepThatIsStillFallingAway) {
+    BuildPlayerScene({.storedMask = 0});
+    StartScene();
+    PlatformAt(0)->gameObject().SetActive(false);
+    PlatformAt(1)->gameObject().SetActive(false);
+    game::PlatformLogic* sinking = PlatformAt(2);
+    ASSERT_NE(sinking, nullptr);
+    sinking->DoMove();
+    Journal journal;
+    MoveIntoTheVoid();
+    driver.Tap(kLeftTap);
+    ASSERT_TRUE(RunUntil(journal, "OnGameOverEnded"));
+    ASSERT_TRUE(sinking->gameObject().activeInHierarchy() && sinking->IsFalling());
+    ASSERT_EQ(Leftmost(), sinking) << "the sinking step is still the leftmost active one";
+
+    game::PlatformLogic* standing = nullptr;
+    for (int n = 3; standing == nullptr && n < 6; ++n) standing = PlatformAt(n);
+    ASSERT_NE(standing, nullptr);
+    player->Continue();
+    EXPECT_EQ(PlayerPosition(), standing->diamond->transform().GetPosition() + engine::Vec3(0.0f, 1.2f, 0.0f));
+}
+
 // Without any standing platform (the spawner never lets it come to that) a continue still
 // revives the player where it is, and says so.
 TEST_F(GameOverTest, AContinueWithNoStandingPlatformRevivesThePlayerWhereItIs) {
