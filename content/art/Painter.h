@@ -1,0 +1,124 @@
+#pragma once
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "content/art/Shapes.h"
+#include "engine/math/Color.h"
+#include "engine/render/SpriteArt.h"
+
+namespace content::art {
+
+using engine::Color;
+
+// Paints shapes into one sprite's pixels. Coordinates are sprite units with the origin at the
+// sprite's centre and y up, so the same drawing code serves any pixels-per-unit. Colours are
+// composited "over" in premultiplied form and handed out as straight alpha.
+//
+// Edges are anti-aliased by coverage sampling: a pixel whose centre lies well inside or well
+// outside a shape (by the distance function) is full or empty; one near the edge is sampled on
+// a 4 x 4 grid.
+class Painter {
+public:
+    Painter(Vec2 size, int pixelsPerUnit);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // One pixel, in sprite units.
+    float pixel() const { return 1.0f / static_cast<float>(ppu_); }
+
+    template <class S>
+    void Fill(const S& shape, Color color) {
+        Paint(shape, [color](Vec2) { return color; }, 0.0f);
+    }
+    // A vertical gradient across the shape's extent, `top` at its top edge.
+    template <class S>
+    void FillVertical(const S& shape, Color top, Color bottom) {
+        const Extent e = shape.extent();
+        const float span = std::max(e.maxY - e.minY, 1e-6f);
+        Paint(shape, [=](Vec2 p) { return Color::Lerp(bottom, top, std::clamp((p.y - e.minY) / span, 0.0f, 1.0f)); },
+              0.0f);
+    }
+    // A blurred fill: the edge fades over `blur` units either side (shadows and glows).
+    template <class S>
+    void Soft(const S& shape, Color color, float blur) {
+        Paint(shape, [color](Vec2) { return color; }, std::max(blur, pixel()));
+    }
+    // The shape's soft shadow, shifted by `offset`.
+    template <class S>
+    void Shadow(const S& shape, Vec2 offset, float blur, float alpha) {
+        Soft(Move(shape, offset), Color{0.08f, 0.05f, 0.12f, alpha}, blur);
+    }
+    // The shape over an outline `width` units wide around it.
+    template <class S>
+    void Outlined(const S& shape, Color fill, Color line, float width) {
+        Fill(Grow(shape, width), line);
+        Fill(shape, fill);
+    }
+
+    // Clears what lies under the shape (cut-outs such as a mask's eye holes).
+    template <class S>
+    void Erase(const S& shape) {
+        Paint(shape, [](Vec2) { return Color::Clear(); }, 0.0f, true);
+    }
+
+    void ToImage(engine::SpriteImage& out) const;
+
+private:
+    struct Premultiplied {
+        float r = 0.0f, g = 0.0f, b = 0.0f, a = 0.0f;
+    };
+
+    template <class S>
+    float Coverage(const S& shape, Vec2 p) const {
+        const float px = pixel();
+        const float d = shape(p);
+        if (d <= -0.75f * px) return 1.0f;
+        if (d >= 0.75f * px) return 0.0f;
+        int inside = 0;
+        for (int j = 0; j < 4; ++j)
+            for (int i = 0; i < 4; ++i) {
+                const Vec2 q{p.x + (static_cast<float>(i) + 0.5f - 2.0f) * 0.25f * px,
+                             p.y + (static_cast<float>(j) + 0.5f - 2.0f) * 0.25f * px};
+                inside += shape(q) <= 0.0f;
+            }
+        return static_cast<float>(inside) / 16.0f;
+    }
+    static float SoftCoverage(float d, float blur) {
+        const float t = std::clamp(0.5f - d / (2.0f * blur), 0.0f, 1.0f);
+        return t * t * (3.0f - 2.0f * t);
+    }
+
+    template <class S, class ColorAt>
+    void Paint(const S& shape, ColorAt colorAt, float blur, bool erase = false) {
+        const Extent e = shape.extent().Grow(blur + 2.0f * pixel());
+        const float f = static_cast<float>(ppu_);
+        const float halfW = static_cast<float>(width_) * 0.5f;
+        const float halfH = static_cast<float>(height_) * 0.5f;
+        const int x0 = std::max(0, static_cast<int>(std::floor(e.minX * f + halfW)));
+        const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(e.maxX * f + halfW)));
+        const int y0 = std::max(0, static_cast<int>(std::floor(halfH - e.maxY * f)));
+        const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(halfH - e.minY * f)));
+        for (int iy = y0; iy <= y1; ++iy) {
+            const float y = (halfH - static_cast<float>(iy) - 0.5f) / f;
+            for (int ix = x0; ix <= x1; ++ix) {
+                const Vec2 p{(static_cast<float>(ix) + 0.5f - halfW) / f, y};
+                const float k = blur > 0.0f ? SoftCoverage(shape(p), blur) : Coverage(shape, p);
+                if (k <= 0.0f) continue;
+                if (erase)
+                    Clear(iy * width_ + ix, k);
+                else
+                    Blend(iy * width_ + ix, colorAt(p), k);
+            }
+        }
+    }
+    void Blend(int index, Color c, float coverage);
+    void Clear(int index, float coverage);
+
+    int ppu_;
+    int width_;
+    int height_;
+    std::vector<Premultiplied> pixels_;
+};
+
+}  // namespace content::art

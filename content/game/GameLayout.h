@@ -1,0 +1,62 @@
+#pragma once
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
+
+// The world geometry of the "Game" scene, in world units. The values hang together: the
+// staircase, the jump, the landing ray and the camera all assume them (docs/content.md).
+namespace content::layout {
+
+// Physics layers. The landing ray skips layer 2, so the player's and the hazard's colliders
+// live there; the platforms have a layer of their own.
+inline constexpr int kIgnoreRaycastLayer = 2;
+inline constexpr int kPlatformLayer = 8;
+
+// The staircase: step n (counted from 0) is at kLastPos + (n + 1) x (kSmallSpace, kStepRise).
+inline constexpr float kSmallSpace = 3.0f;
+inline constexpr float kStepRise = 2.0f;
+inline constexpr engine::Vec2 kLastPos{0.0f, 0.0f};
+inline constexpr engine::Vec2 kFirstStep{kLastPos.x + kSmallSpace, kLastPos.y + kStepRise};
+
+// A platform: its collider, centred on its position, and where its children stand.
+inline constexpr engine::Vec2 kPlatformSize{2.0f, 0.5f};
+inline constexpr engine::Vec3 kDiamondOffset{0.0f, 0.3f, 0.0f};
+inline constexpr engine::Vec3 kMarkerOffset{-0.62f, 0.85f, 0.0f};  // the flag's pole on the left end
+
+// The player stands 1.2 above a diamond spot (as after a continue), 1.5 above the platform's
+// centre: the landing ray (2 long) reaches 0.5 below the centre, through the whole platform.
+inline constexpr float kPlayerAboveDiamond = 1.2f;
+inline constexpr float kPlayerAbovePlatform = kDiamondOffset.y + kPlayerAboveDiamond;
+inline constexpr engine::Vec3 kPlayerStart{kFirstStep.x, kFirstStep.y + kPlayerAbovePlatform, 0.0f};
+// The player's collider (for the hazard's trigger): the body, clear of the platform's top.
+inline constexpr engine::Vec2 kPlayerColliderSize{0.9f, 1.5f};
+inline constexpr engine::Vec2 kPlayerColliderOffset{0.0f, -0.35f};
+
+// The camera: 12.5 units of half height show 7.03 units either side on a 9:16 screen, so the
+// next two steps (6 units right) are in view. It sits 3.5 below the player (yDecal).
+inline constexpr float kOrthographicSize = 12.5f;
+inline constexpr float kCameraZ = -10.0f;
+inline constexpr float kCameraYDecal = -3.5f;
+inline constexpr engine::Vec3 kCameraStart{kPlayerStart.x, kPlayerStart.y + kCameraYDecal, kCameraZ};
+
+// The hazard: a trigger box whose right edge is just behind the spike tips, and the spike row,
+// turned so its local x is the world's y. Both are centred where the camera's centre is when
+// the hazard is level with the player (3.5 below it) and reach 19.5 units up and down: the
+// view's 12.5 plus 7 for the hazard's lag behind the player's height (it closes the gap at 1/s,
+// so steady jumping up 6 units a second leaves it about 6 below).
+inline constexpr engine::Vec2 kHazardTriggerSize{3.0f, 39.0f};
+inline constexpr engine::Vec2 kHazardTriggerOffset{-1.35f, kCameraYDecal};
+inline constexpr float kSpikeRowScale = 12.0f;  // the row's +-1.63 local units: +-19.56 world units
+inline constexpr engine::Vec3 kSpikeRowPosition{0.0f, kCameraYDecal, 0.0f};
+inline constexpr float kSpikeRowTurn = 90.0f;  // degrees: local x points up
+inline constexpr engine::Vec3 kWallPosition{-4.2f, kCameraYDecal, 0.0f};  // an 8 x 40 block left of the spikes
+
+// Drawing order of the world's sprites (the spikes take 5..205, set by the hazard).
+inline constexpr int kPlatformOrder = 0;
+inline constexpr int kMarkerOrder = 1;
+inline constexpr int kDiamondOrder = 2;
+inline constexpr int kWallOrder = 4;
+inline constexpr int kSpikeOrder = 5;
+inline constexpr int kPlayerOrder = 300;  // over the wall, so the player is never hidden
+inline constexpr int kMaskOrder = 301;
+
+}  // namespace content::layout

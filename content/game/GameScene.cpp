@@ -1,0 +1,157 @@
+#include "content/game/GameScene.h"
+
+#include "content/GamePalette.h"
+#include "content/art/CharacterGeometry.h"
+#include "content/art/SpriteCatalog.h"
+#include "content/art/SpriteNames.h"
+#include "content/game/CanvasBuilder.h"
+#include "content/game/GameLayout.h"
+#include "content/game/GameTemplates.h"
+#include "content/sound/GameClips.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "game/background/ColorManager.h"
+#include "game/core/ContinuousMove.h"
+#include "game/core/GameManager.h"
+#include "game/core/InputTouch.h"
+#include "game/core/Layers.h"
+#include "game/core/SoundManager.h"
+#include "game/player/MainCameraManager.h"
+#include "game/player/PlayerManager.h"
+
+namespace content {
+namespace {
+
+using art::GetSprite;
+
+engine::Camera& BuildCamera(engine::Scene& scene) {
+    auto& object = scene.Create({.name = "Main Camera", .tag = "MainCamera", .localPosition = layout::kCameraStart});
+    auto& camera = object.AddComponent<engine::Camera>();
+    camera.orthographicSize = layout::kOrthographicSize;
+    camera.backgroundColor = kBackgroundPalette[0];
+    object.AddComponent<game::MainCameraManager>().yDecal = layout::kCameraYDecal;
+    return camera;
+}
+
+void BuildColorManager(engine::Scene& scene) {
+    auto& colors = scene.Create({.name = "ColorManager"}).AddComponent<game::ColorManager>();
+    colors.colors.assign(kBackgroundPalette.begin(), kBackgroundPalette.end());
+}
+
+void BuildSound(engine::Scene& scene) {
+    auto& object = scene.Create({.name = "SoundManager"});
+    auto& music = scene.Create({.name = "Music", .parent = &object.transform()}).AddComponent<engine::AudioSource>();
+    music.loop = true;
+    music.volume = 0.6f;
+    auto& fx = scene.Create({.name = "FX", .parent = &object.transform()}).AddComponent<engine::AudioSource>();
+    auto& sound = object.AddComponent<game::SoundManager>();
+    sound.music = &music;
+    sound.fx = &fx;
+    sound.musicGame = &clips::MusicGame();
+    sound.musicGameOver = &clips::GameOver();
+    sound.jumpFX = &clips::Jump();
+    sound.coinFX = &clips::Coin();
+}
+
+void BuildGameManager(engine::Scene& scene) {
+    auto& manager = scene.Create({.name = "GameManager"}).AddComponent<game::GameManager>();
+    manager.AdsManagerPrefab = AdsManagerTemplate();
+    manager.obstacleRectanglePrefab = StepTemplates();
+    manager.smallSpace = layout::kSmallSpace;
+    manager.lastPos = layout::kLastPos;
+}
+
+void BuildPlayer(engine::Scene& scene) {
+    auto& object = scene.Create({.name = "Player",
+                                 .tag = "Player",
+                                 .layer = game::kIgnoreRaycastLayer,
+                                 .localPosition = layout::kPlayerStart});
+    auto& body = object.AddComponent<engine::SpriteRenderer>();
+    body.sprite = GetSprite(sprites::kPlayerAlive);
+    body.sortingOrder = layout::kPlayerOrder;
+    auto& collider = object.AddComponent<engine::BoxCollider2D>();
+    collider.size = layout::kPlayerColliderSize;
+    collider.offset = layout::kPlayerColliderOffset;
+
+    // The mask is off until the player shows the stored one.
+    auto& maskObject = scene.Create({.name = "Mask",
+                                     .layer = game::kIgnoreRaycastLayer,
+                                     .active = false,
+                                     .parent = &object.transform(),
+                                     .localPosition = {art::kFaceCentre.x, art::kFaceCentre.y, 0.0f},
+                                     .localScale = {art::kMaskWornScale, art::kMaskWornScale, 1.0f}});
+    auto& mask = maskObject.AddComponent<engine::SpriteRenderer>();
+    mask.sprite = GetSprite(sprites::MaskName(0));
+    mask.sortingOrder = layout::kMaskOrder;
+
+    auto& player = object.AddComponent<game::PlayerManager>();
+    player.mask = &mask;
+    for (int i = 0; i < sprites::kMaskCount; ++i) {
+        player.listMask.push_back(GetSprite(sprites::MaskName(i)));
+        player.deadList.push_back(GetSprite(sprites::DeadMaskName(i)));
+    }
+    player.aliveSprite = GetSprite(sprites::kPlayerAlive);
+    player.deadSprite = GetSprite(sprites::kPlayerDead);
+    player.playerRenderer = &body;
+}
+
+// The spike wall, parked at the camera's left edge (it puts itself there again before the
+// first frame) at the player's height, which it follows.
+void BuildHazard(engine::Scene& scene, engine::Camera& camera) {
+    const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+    const float leftEdge = layout::kCameraStart.x - layout::kOrthographicSize * aspect;
+    auto& object = scene.Create({.name = "Hazard",
+                                 .layer = game::kIgnoreRaycastLayer,
+                                 .localPosition = {leftEdge, layout::kPlayerStart.y, 0.0f}});
+    auto& trigger = object.AddComponent<engine::BoxCollider2D>();
+    trigger.isTrigger = true;
+    trigger.size = layout::kHazardTriggerSize;
+    trigger.offset = layout::kHazardTriggerOffset;
+
+    auto& wall = scene.Create({.name = "Wall", .parent = &object.transform(), .localPosition = layout::kWallPosition})
+                     .AddComponent<engine::SpriteRenderer>();
+    wall.sprite = GetSprite(sprites::kHazardWall);
+    wall.sortingOrder = layout::kWallOrder;
+
+    auto& spikes = scene.Create({.name = "spikes",
+                                 .parent = &object.transform(),
+                                 .localPosition = layout::kSpikeRowPosition,
+                                 .localScale = {layout::kSpikeRowScale, layout::kSpikeRowScale, 1.0f}});
+    spikes.transform().SetLocalEulerZ(layout::kSpikeRowTurn);
+    // The spike undoes the row's turn and scale: a small triangle pointing right, at the player.
+    const float unscale = 1.0f / layout::kSpikeRowScale;
+    auto& spike = scene.Create({.name = "spikeToClone",
+                                .parent = &spikes.transform(),
+                                .localScale = {unscale, unscale, 1.0f}});
+    spike.transform().SetLocalEulerZ(-layout::kSpikeRowTurn);
+    auto& spikeLook = spike.AddComponent<engine::SpriteRenderer>();
+    spikeLook.sprite = GetSprite(sprites::kSpike);
+    spikeLook.sortingOrder = layout::kSpikeOrder;
+
+    auto& hazard = object.AddComponent<game::ContinuousMove>();
+    hazard.BLOCK_ME = false;
+    hazard.spikes = &spikes.transform();
+    hazard.spikeToClone = &spike.transform();
+    hazard.cameraTransform = &camera.transform();
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Scene& scene) {
+    // Creation order is activation order: the camera and its colour come first, so that the
+    // curtain (built last) is painted in the background colour the scene opens with.
+    engine::Camera& camera = BuildCamera(scene);
+    BuildColorManager(scene);
+    scene.Create({.name = "InputTouch"}).AddComponent<game::InputTouch>();
+    BuildSound(scene);
+    BuildGameManager(scene);
+    BuildPlayer(scene);
+    BuildHazard(scene, camera);
+    BuildCanvas(scene);
+}
+
+}  // namespace content
