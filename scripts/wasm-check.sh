@@ -11,7 +11,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="${1:-$root/build/wasm}"
 mkdir -p "$out"
 out="$(cd "$out" && pwd)"
-source_dirs=(engine game)
+source_dirs=(engine game content)
 # Headers-only libraries that emscripten's sysroot lacks; each is linked into
 # a private include dir so /usr/include itself never reaches the compiler.
 system_headers=(/usr/include/box2d /usr/include/nlohmann)
