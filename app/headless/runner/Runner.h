@@ -1,0 +1,29 @@
+#pragma once
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/headless/runner/RunnerOptions.h"
+#include "app/headless/runner/Script.h"
+
+namespace runner {
+
+// What a run printed and how it ended.
+struct RunResult {
+    int exitCode = 0;  // 0 done, 1 the scene could not be loaded, 2 bad command line or script
+    std::string out;   // standard output: the summary line (or the --help text)
+    std::string err;   // standard error: messages, and the game's warning and error lines
+};
+
+// Everything stepfall-headless does, given the arguments after the program name.
+RunResult RunHeadless(std::span<const std::string> args);
+
+// One run with its options read and its script parsed (commands by frame, as ParseScript
+// leaves them). It owns the engine for its duration: it builds a fresh one, loads the scene,
+// runs the frames and tears everything down again, leaving no observer, sink or handler behind.
+RunResult Run(const RunnerOptions& options, const std::vector<ScriptCommand>& script);
+
+// Registers the scenes of content/ (once per process); nothing while content has none.
+void RegisterContentScenes();
+
+}  // namespace runner

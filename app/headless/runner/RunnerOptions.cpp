@@ -1,0 +1,191 @@
+#include "app/headless/runner/RunnerOptions.h"
+
+#include "app/headless/runner/TextJoin.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace runner {
+namespace {
+
+bool ParseWhole(const std::string& text, long long min, long long max, long long& out) {
+    if (text.empty() || text[0] == '+' || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value < min || value > max) return false;
+    out = value;
+    return true;
+}
+
+bool ParseSeed(const std::string& text, std::uint64_t& out) {
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) return false;
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0') return false;
+    out = value;
+    return true;
+}
+
+bool ParsePositiveSeconds(const std::string& text, float& out) {
+    // A decimal number, or a fraction such as 1/60.
+    const auto slash = text.find('/');
+    auto number = [](const std::string& s, double& v) {
+        if (s.empty() || std::isspace(static_cast<unsigned char>(s[0]))) return false;
+        char* end = nullptr;
+        v = std::strtod(s.c_str(), &end);
+        return *end == '\0' && std::isfinite(v);
+    };
+    double value = 0.0;
+    if (slash == std::string::npos) {
+        if (!number(text, value)) return false;
+    } else {
+        double num = 0.0, den = 0.0;
+        if (!number(text.substr(0, slash), num) || !number(text.substr(slash + 1), den) || den == 0.0) return false;
+        value = num / den;
+    }
+    if (!(value > 0.0) || !std::isfinite(value)) return false;
+    out = static_cast<float>(value);
+    return out > 0.0f;
+}
+
+bool ParseScreen(const std::string& text, int& width, int& height) {
+    const auto x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    long long w = 0, h = 0;
+    if (!ParseWhole(text.substr(0, x), 1, 100000, w) || !ParseWhole(text.substr(x + 1), 1, 100000, h)) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+bool ParseChance(const std::string& text, float& out) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (*end != '\0' || !(value >= 0.0 && value <= 1.0)) return false;
+    out = static_cast<float>(value);
+    return true;
+}
+
+std::string Bad(std::string_view flag, const std::string& value, std::string_view expected) {
+    return Join({"stepfall-headless: ", flag, ": '", value, "' is not ", expected});
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(std::span<const std::string> args) {
+    ParsedOptions result;
+    RunnerOptions& o = result.options;
+    auto fail = [&](std::string message) {
+        result.error = std::move(message);
+        return result;
+    };
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string flag = args[i];
+        std::string value;
+        bool hasInlineValue = false;
+        if (flag.rfind("--", 0) == 0) {
+            if (const auto eq = flag.find('='); eq != std::string::npos) {
+                value = flag.substr(eq + 1);
+                flag.resize(eq);
+                hasInlineValue = true;
+            }
+        } else {
+            return fail(Join({"stepfall-headless: unexpected argument '", flag, "' (see --help)"}));
+        }
+
+        // Flags without a value.
+        if (flag == "--dev" || flag == "--bot" || flag == "--help") {
+            if (hasInlineValue) return fail(Join({"stepfall-headless: ", flag, " takes no value"}));
+            if (flag == "--dev") o.dev = true;
+            if (flag == "--bot") o.bot = true;
+            if (flag == "--help") o.help = true;
+            continue;
+        }
+
+        static constexpr std::string_view kValued[] = {"--scene",  "--frames",    "--dt",        "--seed",
+                                                       "--screen", "--prefs",     "--ad-ready",  "--ad-result",
+                                                       "--script", "--trace",     "--dump-at",   "--bot-miss"};
+        if (std::find(std::begin(kValued), std::end(kValued), flag) == std::end(kValued))
+            return fail(Join({"stepfall-headless: unknown flag '", flag, "' (see --help)"}));
+        if (!hasInlineValue) {
+            if (i + 1 >= args.size()) return fail(Join({"stepfall-headless: ", flag, " needs a value"}));
+            value = args[++i];
+        }
+
+        long long whole = 0;
+        if (flag == "--scene") {
+            if (value.empty()) return fail("stepfall-headless: --scene needs a scene name");
+            o.scene = value;
+        } else if (flag == "--frames") {
+            if (!ParseWhole(value, 0, INT_MAX, whole)) return fail(Bad(flag, value, "a whole number of frames >= 0"));
+            o.frames = static_cast<int>(whole);
+        } else if (flag == "--dt") {
+            if (!ParsePositiveSeconds(value, o.dt)) return fail(Bad(flag, value, "a number of seconds > 0 (such as 0.025 or 1/40)"));
+        } else if (flag == "--seed") {
+            if (!ParseSeed(value, o.seed)) return fail(Bad(flag, value, "a whole number >= 0"));
+        } else if (flag == "--screen") {
+            if (!ParseScreen(value, o.screenWidth, o.screenHeight)) return fail(Bad(flag, value, "WIDTHxHEIGHT in pixels (such as 1080x1920)"));
+        } else if (flag == "--prefs") {
+            if (value.empty()) return fail("stepfall-headless: --prefs needs a file path");
+            o.prefsPath = value;
+        } else if (flag == "--ad-ready") {
+            if (value != "yes" && value != "no") return fail(Bad(flag, value, "yes or no"));
+            o.adReady = value == "yes";
+        } else if (flag == "--ad-result") {
+            if (value == "finished") o.adResult = engine::ShowResult::Finished;
+            else if (value == "skipped") o.adResult = engine::ShowResult::Skipped;
+            else if (value == "failed") o.adResult = engine::ShowResult::Failed;
+            else return fail(Bad(flag, value, "finished, skipped or failed"));
+        } else if (flag == "--script") {
+            if (value.empty()) return fail("stepfall-headless: --script needs a file path");
+            o.scriptPath = value;
+        } else if (flag == "--trace") {
+            if (value.empty()) return fail("stepfall-headless: --trace needs a file path");
+            o.tracePath = value;
+        } else if (flag == "--dump-at") {
+            if (!ParseWhole(value, 0, INT_MAX, whole)) return fail(Bad(flag, value, "a frame number >= 0"));
+            o.dumpFrames.push_back(static_cast<int>(whole));
+        } else if (flag == "--bot-miss") {
+            if (!ParseChance(value, o.botMiss)) return fail(Bad(flag, value, "a chance between 0 and 1"));
+        }
+    }
+    std::sort(o.dumpFrames.begin(), o.dumpFrames.end());
+    o.dumpFrames.erase(std::unique(o.dumpFrames.begin(), o.dumpFrames.end()), o.dumpFrames.end());
+    return result;
+}
+
+const char* UsageText() {
+    return "usage: stepfall-headless [flags]\n"
+           "Plays a registered scene without a window, deterministically for a given seed, and prints\n"
+           "a JSON summary on standard output.\n"
+           "  --scene NAME           scene to load (default Game)\n"
+           "  --frames N             frames to run (default 2400)\n"
+           "  --dt SECONDS           seconds per frame, decimal or fraction (default 1/40)\n"
+           "  --seed N               random seed (default 1)\n"
+           "  --screen WxH           screen size in pixels (default 1080x1920)\n"
+           "  --prefs PATH           preferences file, loaded and saved as the game saves\n"
+           "                         (default: an in-memory store, thrown away)\n"
+           "  --dev                  development environment on\n"
+           "  --ad-ready yes|no      simulated video ads ready (default yes)\n"
+           "  --ad-result finished|skipped|failed\n"
+           "                         how simulated video ads end (default finished)\n"
+           "  --script PATH          input script, one command a line (docs/headless-runner.md)\n"
+           "  --bot                  a bot plays\n"
+           "  --bot-miss CHANCE      0..1, chance that a bot step tap picks the wrong side (default 0)\n"
+           "  --trace PATH           JSON Lines trace of events, log lines, loads and dumps\n"
+           "  --dump-at FRAME        dump every scene object into the trace at the end of FRAME\n"
+           "                         (repeatable)\n"
+           "  --help                 this text\n"
+           "Exit codes: 0 done, 1 the run failed, 2 bad command line or script.\n";
+}
+
+}  // namespace runner

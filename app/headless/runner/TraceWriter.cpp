@@ -1,0 +1,81 @@
+#include "app/headless/runner/TraceWriter.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "app/headless/runner/JsonText.h"
+#include "app/headless/runner/SceneDump.h"
+#include "app/headless/runner/TextJoin.h"
+
+namespace runner {
+
+bool TraceWriter::Open(const std::string& path, std::string& error) {
+    Close();
+    file_ = std::fopen(path.c_str(), "wb");
+    if (!file_) {
+        error = Join({"stepfall-headless: --trace: cannot write '", path, "': ", std::strerror(errno)});
+        return false;
+    }
+    line_.reserve(256);
+    return true;
+}
+
+void TraceWriter::Close() {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+}
+
+void TraceWriter::Begin(long frame, double time) {
+    line_.clear();
+    line_ += "{\"frame\":";
+    json::AppendInteger(line_, frame);
+    line_ += ",\"time\":";
+    json::AppendNumber(line_, time);
+}
+
+void TraceWriter::End() {
+    line_ += "}\n";
+    std::fwrite(line_.data(), 1, line_.size(), file_);
+}
+
+void TraceWriter::Event(long frame, double time, const char* name, const double* args, int count) {
+    if (!file_) return;
+    Begin(frame, time);
+    json::AppendKey(line_, "event");
+    json::AppendString(line_, name);
+    line_ += ",\"args\":[";
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) line_ += ',';
+        json::AppendNumber(line_, args[i]);
+    }
+    line_ += ']';
+    End();
+}
+
+void TraceWriter::Log(long frame, double time, engine::LogLevel level, std::string_view text) {
+    if (!file_) return;
+    Begin(frame, time);
+    json::AppendKey(line_, "log");
+    json::AppendString(line_, engine::LogLevelName(level));
+    json::AppendKey(line_, "text");
+    json::AppendString(line_, text);
+    End();
+}
+
+void TraceWriter::Load(long frame, double time, std::string_view scene) {
+    if (!file_) return;
+    Begin(frame, time);
+    json::AppendKey(line_, "load");
+    json::AppendString(line_, scene);
+    End();
+}
+
+void TraceWriter::Dump(long frame, double time) {
+    if (!file_) return;
+    Begin(frame, time);
+    json::AppendKey(line_, "dump");
+    AppendSceneDump(line_);
+    End();
+}
+
+}  // namespace runner

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RunnerTestSupport.h"
+#include "app/headless/runner/RunnerOptions.h"
+
+using runner::ParseOptions;
+using Args = std::vector<std::string>;
+
+namespace {
+
+TEST(RunnerOptions, DefaultsAreThoseOfTheCommandLine) {
+    const auto parsed = ParseOptions(Args{});
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    const runner::RunnerOptions& o = parsed.options;
+    EXPECT_EQ(o.scene, "Game");
+    EXPECT_EQ(o.frames, 2400);
+    EXPECT_FLOAT_EQ(o.dt, 1.0f / 40.0f);
+    EXPECT_EQ(o.seed, 1u);
+    EXPECT_EQ(o.screenWidth, 1080);
+    EXPECT_EQ(o.screenHeight, 1920);
+    EXPECT_TRUE(o.prefsPath.empty());
+    EXPECT_FALSE(o.dev);
+    EXPECT_TRUE(o.adReady);
+    EXPECT_EQ(o.adResult, engine::ShowResult::Finished);
+    EXPECT_TRUE(o.scriptPath.empty());
+    EXPECT_FALSE(o.bot);
+    EXPECT_EQ(o.botMiss, 0.0f);
+    EXPECT_TRUE(o.tracePath.empty());
+    EXPECT_TRUE(o.dumpFrames.empty());
+}
+
+TEST(RunnerOptions, EveryFlagSetsItsOption) {
+    const auto parsed = ParseOptions(Args{"--scene", "Menu", "--frames", "10", "--dt", "1/60", "--seed",
+                                          "18446744073709551615", "--screen", "720x1280", "--prefs", "p.json",
+                                          "--dev", "--ad-ready", "no", "--ad-result=skipped", "--script", "s.txt",
+                                          "--bot", "--bot-miss", "0.25", "--trace", "t.jsonl", "--dump-at", "9",
+                                          "--dump-at", "3", "--dump-at=9"});
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    const runner::RunnerOptions& o = parsed.options;
+    EXPECT_EQ(o.scene, "Menu");
+    EXPECT_EQ(o.frames, 10);
+    EXPECT_FLOAT_EQ(o.dt, 1.0f / 60.0f);
+    EXPECT_EQ(o.seed, 18446744073709551615ull);
+    EXPECT_EQ(o.screenWidth, 720);
+    EXPECT_EQ(o.screenHeight, 1280);
+    EXPECT_EQ(o.prefsPath, "p.json");
+    EXPECT_TRUE(o.dev);
+    EXPECT_FALSE(o.adReady);
+    EXPECT_EQ(o.adResult, engine::ShowResult::Skipped);
+    EXPECT_EQ(o.scriptPath, "s.txt");
+    EXPECT_TRUE(o.bot);
+    EXPECT_FLOAT_EQ(o.botMiss, 0.25f);
+    EXPECT_EQ(o.tracePath, "t.jsonl");
+    EXPECT_EQ(o.dumpFrames, (std::vector<int>{3, 9}));  // sorted, each frame once
+    EXPECT_EQ(ParseOptions(Args{"--dt", "0.5"}).options.dt, 0.5f);
+    EXPECT_EQ(ParseOptions(Args{"--ad-result", "failed"}).options.adResult, engine::ShowResult::Failed);
+}
+
+// Every bad command line is refused before anything runs, with a message naming the culprit
+// and exit code 2.
+TEST(RunnerOptions, BadCommandLinesExitWithCode2AndSayWhy) {
+    struct Case {
+        Args args;
+        const char* message;  // part of the message
+    };
+    const Case cases[] = {
+        {{"--fast"}, "unknown flag '--fast'"},
+        {{"frames"}, "unexpected argument 'frames'"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "-1"}, "--frames: '-1'"},
+        {{"--frames", "12x"}, "--frames: '12x'"},
+        {{"--dt", "0"}, "--dt: '0'"},
+        {{"--dt", "1/0"}, "--dt: '1/0'"},
+        {{"--dt", "nan"}, "--dt: 'nan'"},
+        {{"--seed", "-3"}, "--seed: '-3'"},
+        {{"--screen", "1080"}, "--screen: '1080'"},
+        {{"--screen", "0x10"}, "--screen: '0x10'"},
+        {{"--ad-ready", "maybe"}, "--ad-ready: 'maybe' is not yes or no"},
+        {{"--ad-result", "won"}, "--ad-result: 'won' is not finished, skipped or failed"},
+        {{"--dump-at", "soon"}, "--dump-at: 'soon'"},
+        {{"--bot-miss", "2"}, "--bot-miss: '2'"},
+        {{"--bot=yes"}, "--bot takes no value"},
+        {{"--scene", "Nowhere"}, "no scene named 'Nowhere'"},
+        {{"--script", "/nonexistent/script.txt"}, "cannot read '/nonexistent/script.txt'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const runner::RunResult result = runner::RunHeadless(c.args);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_TRUE(result.out.empty());
+    }
+}
+
+TEST(RunnerOptions, HelpPrintsTheUsageAndRunsNothing) {
+    const runner::RunResult result = runner::RunHeadless(Args{"--help"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_NE(result.out.find("--dump-at FRAME"), std::string::npos);
+}
+
+}  // namespace
