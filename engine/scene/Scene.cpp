@@ -185,11 +185,21 @@ GameObject* Scene::Find(std::string_view name) const {
     return nullptr;
 }
 
+namespace {
+// Depth-first, active objects only; no allocation, so callers may ask during play.
+Camera* FindMainCamera(const GameObject& go) {
+    if (!go.activeInHierarchy()) return nullptr;
+    if (go.CompareTag("MainCamera"))
+        if (Camera* cam = go.GetComponent<Camera>(); cam && cam->enabled()) return cam;
+    for (const Transform* child : go.transform().children())
+        if (Camera* cam = FindMainCamera(child->gameObject())) return cam;
+    return nullptr;
+}
+}  // namespace
+
 Camera* Scene::mainCamera() const {
-    std::vector<Camera*> cameras;
-    FindObjectsOfType(cameras);
-    for (Camera* cam : cameras)
-        if (cam->enabled() && cam->gameObject().CompareTag("MainCamera")) return cam;
+    for (const GameObject* root : roots_)
+        if (Camera* cam = FindMainCamera(*root)) return cam;
     return nullptr;
 }
 
