@@ -19,26 +19,31 @@ constexpr std::array<std::uint8_t, 256> kDecode = MakeDecodeTable();
 
 }  // namespace
 
-std::string Base64Encode(const std::uint8_t* data, std::size_t size) {
-    std::string text;
-    text.reserve((size + 2) / 3 * 4);
+std::size_t Base64Encode(const std::uint8_t* data, std::size_t size, char* out) {
+    char* const start = out;
     std::size_t i = 0;
     for (; i + 3 <= size; i += 3) {
         const std::uint32_t n = (std::uint32_t{data[i]} << 16) | (std::uint32_t{data[i + 1]} << 8) | data[i + 2];
-        text += kAlphabet[(n >> 18) & 63];
-        text += kAlphabet[(n >> 12) & 63];
-        text += kAlphabet[(n >> 6) & 63];
-        text += kAlphabet[n & 63];
+        *out++ = kAlphabet[(n >> 18) & 63];
+        *out++ = kAlphabet[(n >> 12) & 63];
+        *out++ = kAlphabet[(n >> 6) & 63];
+        *out++ = kAlphabet[n & 63];
     }
     const std::size_t rest = size - i;
     if (rest > 0) {
         std::uint32_t n = std::uint32_t{data[i]} << 16;
         if (rest == 2) n |= std::uint32_t{data[i + 1]} << 8;
-        text += kAlphabet[(n >> 18) & 63];
-        text += kAlphabet[(n >> 12) & 63];
-        text += rest == 2 ? kAlphabet[(n >> 6) & 63] : '=';
-        text += '=';
+        *out++ = kAlphabet[(n >> 18) & 63];
+        *out++ = kAlphabet[(n >> 12) & 63];
+        *out++ = rest == 2 ? kAlphabet[(n >> 6) & 63] : '=';
+        *out++ = '=';
     }
+    return static_cast<std::size_t>(out - start);
+}
+
+std::string Base64Encode(const std::uint8_t* data, std::size_t size) {
+    std::string text(Base64EncodedSize(size), '\0');
+    Base64Encode(data, size, text.data());
     return text;
 }
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <algorithm>
+#include <vector>
+
 #include "engine/input/Input.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
@@ -18,6 +21,16 @@ public:
         const float f = scaleFactor > 0.0f ? scaleFactor : 1.0f;
         return {static_cast<float>(Screen::width()) / f, static_cast<float>(Screen::height()) / f};
     }
+
+    // The canvases that are active and enabled, in the order they became so. UI queries start
+    // from these instead of walking the whole scene.
+    static const std::vector<Canvas*>& enabledCanvases() { return s_enabled; }
+
+    void OnEnable() override { s_enabled.push_back(this); }
+    void OnDisable() override { s_enabled.erase(std::remove(s_enabled.begin(), s_enabled.end(), this), s_enabled.end()); }
+
+private:
+    static inline std::vector<Canvas*> s_enabled;
 };
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -42,17 +41,25 @@ void Visit(GameObject& object, const Canvas* canvas, Vec2 pixel, Hit& best) {
     for (Transform* child : object.transform().children()) Visit(child->gameObject(), canvas, pixel, best);
 }
 
-void VisitScene(const Scene& scene, Vec2 pixel, Hit& best) {
-    for (GameObject* root : scene.roots()) Visit(*root, nullptr, pixel, best);
+// A group above the canvas that lets touches through hides the whole canvas from them.
+bool TouchesReachThroughAncestors(const GameObject& canvasObject) {
+    for (const Transform* t = canvasObject.transform().parent(); t; t = t->parent())
+        if (const CanvasGroup* g = t->gameObject().GetComponent<CanvasGroup>(); g && g->enabled() && !g->blocksRaycasts)
+            return false;
+    return true;
 }
 
 }  // namespace
 
+// Only the enabled canvases are walked, not the whole scene (the staircase and the spike
+// wall hold hundreds of objects that can never be touched). Between canvases of the same
+// sorting order the one enabled last is on top.
 GameObject* UIInput::ObjectAt(Vec2 pixel) {
-    auto& scenes = SceneManager::Current();
     Hit best;
-    if (const Scene* s = scenes.activeScene()) VisitScene(*s, pixel, best);
-    VisitScene(scenes.persistentScene(), pixel, best);
+    for (Canvas* canvas : Canvas::enabledCanvases()) {
+        GameObject& object = canvas->gameObject();
+        if (TouchesReachThroughAncestors(object)) Visit(object, nullptr, pixel, best);
+    }
     return best.object;
 }
 

@@ -22,7 +22,7 @@ struct FloatCursor {
     std::uint8_t scratch[kFloatSize] = {};
     std::size_t position = 1;
 
-    void Write(std::vector<std::uint8_t>& block, float value) {
+    void Write(std::uint8_t* block, float value) {
         std::memcpy(scratch, &value, kFloatSize);
         order.ToLittleEndian(scratch, &block[position]);
         position += kFloatSize;
@@ -65,11 +65,14 @@ void ColorPrefs::ByteOrder::FromLittleEndian(const std::uint8_t* in, std::uint8_
 bool ColorPrefs::SetColor(std::string_view key, engine::Color color) {
     const float channels[kChannels] = {color.r, color.g, color.b, color.a};
     try {
-        std::vector<std::uint8_t> block(1 + kFloatSize * kChannels);
-        block[0] = static_cast<std::uint8_t>(ArrayType::Float);
+        // Fixed-size buffers: the colour cycle stores a colour every few seconds during play.
+        constexpr std::size_t kBlockSize = 1 + kFloatSize * kChannels;
+        std::uint8_t block[kBlockSize] = {static_cast<std::uint8_t>(ArrayType::Float)};
         FloatCursor cursor;
         for (float channel : channels) cursor.Write(block, channel);
-        engine::Preferences::Current().SetString(key, engine::Base64Encode(block));
+        char text[engine::Base64EncodedSize(kBlockSize)];
+        const std::size_t length = engine::Base64Encode(block, kBlockSize, text);
+        engine::Preferences::Current().SetString(key, std::string_view(text, length));
         return true;
     } catch (...) {
         // The store reports no failure of its own, so only running out of memory lands here;
