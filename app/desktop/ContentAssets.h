@@ -1,0 +1,21 @@
+#pragma once
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipSynth.h"
+#include "engine/render/SpriteArt.h"
+
+namespace desktop {
+
+// Registers the scenes, sprites and templates of content/ (once per process); false while
+// content registers none.
+bool RegisterContentScenes();
+
+// The art source of content/ (or one that has no art, so sprites draw as plain boxes).
+const engine::SpriteArtSource& ContentArt();
+// The clip synth of content/ (or one that knows no clip).
+const engine::ClipSynth& ContentSynth();
+// The clips the game plays, to synthesize at start.
+void ContentClips(std::vector<const engine::AudioClip*>& out);
+
+}  // namespace desktop

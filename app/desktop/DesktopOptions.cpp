@@ -1,0 +1,137 @@
+#include "app/desktop/DesktopOptions.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <string_view>
+
+namespace desktop {
+namespace {
+
+bool ParseWhole(const std::string& text, long long min, long long max, long long& out) {
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value < min || value > max) return false;
+    out = value;
+    return true;
+}
+
+bool ParseSeed(const std::string& text, std::uint64_t& out) {
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) return false;
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0') return false;
+    out = value;
+    return true;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    long long w = 0, h = 0;
+    if (!ParseWhole(text.substr(0, x), 16, 16384, w) || !ParseWhole(text.substr(x + 1), 16, 16384, h)) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+std::string Bad(std::string_view flag, const std::string& value, std::string_view expected) {
+    return "stepfall: " + std::string(flag) + ": '" + value + "' is not " + std::string(expected);
+}
+
+}  // namespace
+
+ParsedDesktopOptions ParseDesktopOptions(std::span<const std::string> args) {
+    ParsedDesktopOptions result;
+    DesktopOptions& o = result.options;
+    auto fail = [&](std::string message) {
+        result.error = std::move(message);
+        return result;
+    };
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string flag = args[i];
+        std::string value;
+        bool inlineValue = false;
+        if (flag.rfind("--", 0) != 0) return fail("stepfall: unexpected argument '" + flag + "' (see --help)");
+        if (const auto eq = flag.find('='); eq != std::string::npos) {
+            value = flag.substr(eq + 1);
+            flag.resize(eq);
+            inlineValue = true;
+        }
+
+        static constexpr std::string_view kSwitches[] = {"--fullscreen", "--bot", "--mute", "--help"};
+        if (std::find(std::begin(kSwitches), std::end(kSwitches), flag) != std::end(kSwitches)) {
+            if (inlineValue) return fail("stepfall: " + flag + " takes no value");
+            if (flag == "--fullscreen") o.fullscreen = true;
+            if (flag == "--bot") o.bot = true;
+            if (flag == "--mute") o.audio = false;
+            if (flag == "--help") o.help = true;
+            continue;
+        }
+        static constexpr std::string_view kValued[] = {"--window", "--prefs",  "--ads",   "--screenshot", "--frames",
+                                                       "--script", "--seed",   "--trace", "--scene"};
+        if (std::find(std::begin(kValued), std::end(kValued), flag) == std::end(kValued))
+            return fail("stepfall: unknown flag '" + flag + "' (see --help)");
+        if (!inlineValue) {
+            if (i + 1 >= args.size()) return fail("stepfall: " + flag + " needs a value");
+            value = args[++i];
+        }
+
+        long long whole = 0;
+        if (flag == "--window") {
+            if (!ParseSize(value, o.width, o.height)) return fail(Bad(flag, value, "WIDTHxHEIGHT in pixels (such as 540x960)"));
+        } else if (flag == "--ads") {
+            if (value != "on" && value != "off") return fail(Bad(flag, value, "on or off"));
+            o.ads = value == "on";
+        } else if (flag == "--frames") {
+            if (!ParseWhole(value, 1, LONG_MAX, whole)) return fail(Bad(flag, value, "a whole number of frames >= 1"));
+            o.frames = static_cast<long>(whole);
+        } else if (flag == "--seed") {
+            if (!ParseSeed(value, o.seed)) return fail(Bad(flag, value, "a whole number >= 0"));
+        } else if (value.empty()) {
+            return fail("stepfall: " + flag + " needs a value");
+        } else if (flag == "--prefs") {
+            o.prefsPath = value;
+        } else if (flag == "--screenshot") {
+            o.screenshotPath = value;
+        } else if (flag == "--script") {
+            o.scriptPath = value;
+        } else if (flag == "--trace") {
+            o.tracePath = value;
+        } else if (flag == "--scene") {
+            o.scene = value;
+        }
+    }
+    if (!o.screenshotPath.empty() && o.frames < 0) return fail("stepfall: --screenshot needs --frames N");
+    return result;
+}
+
+const char* DesktopUsage() {
+    return "usage: stepfall [flags]\n"
+           "Plays Stepfall in a window: tap or click the left half of the screen for a small jump,\n"
+           "the right half for a big one (or Left/A and Right/D); P or Escape pauses.\n"
+           "  --window WxH          window size in pixels (default 540x960)\n"
+           "  --fullscreen          fill the screen\n"
+           "  --prefs PATH          preferences file (default $XDG_DATA_HOME/stepfall/prefs.json,\n"
+           "                        else ~/.local/share/stepfall/prefs.json)\n"
+           "  --ads on|off          off: no video ad is ever ready (default on)\n"
+           "  --mute                no sound\n"
+           "  --screenshot PATH     run offscreen (no display needed), write the last frame as PNG, exit;\n"
+           "                        needs --frames; preferences stay in memory unless --prefs is given\n"
+           "  --frames N            frames to run, then exit (a window runs until closed without it)\n"
+           "  --script PATH         input script, one command a line (docs/desktop.md)\n"
+           "  --seed N              random seed (default 1)\n"
+           "  --trace PATH          JSON Lines trace of game events, log lines and scene loads\n"
+           "  --bot                 a bot plays\n"
+           "  --scene NAME          scene to load (default Game)\n"
+           "  --help                this text\n"
+           "Exit codes: 0 done, 1 the game could not start, 2 bad command line or script.\n";
+}
+
+}  // namespace desktop

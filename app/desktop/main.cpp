@@ -1,0 +1,118 @@
+// stepfall: the desktop game (docs/desktop.md).
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/desktop/ContentAssets.h"
+#include "app/desktop/DesktopOptions.h"
+#include "app/desktop/DesktopSession.h"
+#include "app/headless/runner/Script.h"
+#include "engine/scene/SceneManager.h"
+#include "platform/sdl/FrontEnd.h"
+#include "platform/sdl/PrefsLocation.h"
+
+namespace {
+
+bool ReadFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return !in.bad();
+}
+
+platform::sdl::FrontEndDef FrontEndDefFor(const desktop::DesktopOptions& o) {
+    platform::sdl::FrontEndDef def;
+    def.window.width = o.width;
+    def.window.height = o.height;
+    def.window.fullscreen = o.fullscreen;
+    def.offscreen = !o.screenshotPath.empty();
+    def.audio = o.audio;
+    def.ads.enabled = o.ads;
+    def.seed = o.seed;
+    def.prefsPath = o.prefsPath;
+    // A window keeps the player's progress in the usual place; a screenshot starts from nothing
+    // unless asked, so that it shows the same picture every time.
+    if (def.prefsPath.empty() && !def.offscreen) {
+        def.prefsPath = platform::sdl::DefaultPrefsPath();
+        if (def.prefsPath.empty()) std::fputs("stepfall: no HOME: progress is not saved\n", stderr);
+    }
+    return def;
+}
+
+}  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// Sanitized builds check for leaks at exit. D-Bus (which SDL's video uses) keeps a few buffers
+// for the life of the process on purpose; those are not the game's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const desktop::ParsedDesktopOptions parsed = desktop::ParseDesktopOptions(args);
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "%s\n", parsed.error.c_str());
+        return 2;
+    }
+    const desktop::DesktopOptions& options = parsed.options;
+    if (options.help) {
+        std::fputs(desktop::DesktopUsage(), stdout);
+        return 0;
+    }
+
+    runner::ParsedScript script;
+    if (!options.scriptPath.empty()) {
+        std::string text;
+        if (!ReadFile(options.scriptPath, text)) {
+            std::fprintf(stderr, "stepfall: --script: cannot read '%s'\n", options.scriptPath.c_str());
+            return 2;
+        }
+        script = runner::ParseScript(text);
+        if (!script.ok()) {
+            std::fprintf(stderr, "%s\n", script.error.c_str());
+            return 2;
+        }
+    }
+
+    desktop::DesktopSession session(options, std::move(script.commands));
+    std::string error;
+    if (!session.OpenTrace(error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+
+    const platform::sdl::FrontEndDef def = FrontEndDefFor(options);
+    platform::sdl::FrontEnd frontEnd(def, desktop::ContentArt(), desktop::ContentSynth());
+    if (!frontEnd.ok()) {
+        if (def.offscreen)
+            std::fprintf(stderr, "stepfall: %s\n", frontEnd.error().c_str());
+        else
+            std::fprintf(stderr, "stepfall: %s (without a display, try --screenshot PATH --frames N)\n",
+                         frontEnd.error().c_str());
+        return 1;
+    }
+
+    desktop::RegisterContentScenes();
+    auto& scenes = engine::SceneManager::Current();
+    if (!scenes.IsRegistered(options.scene)) {
+        std::fprintf(stderr, "stepfall: --scene: no scene named '%s' is registered\n", options.scene.c_str());
+        return 2;
+    }
+    if (!scenes.LoadSceneNow(options.scene)) return 1;
+    desktop::PreloadClips(frontEnd);
+
+    if (def.offscreen) {
+        if (!frontEnd.RunOffscreen(session, options.frames, options.screenshotPath)) {
+            std::fprintf(stderr, "stepfall: %s\n", frontEnd.error().c_str());
+            return 1;
+        }
+        std::printf("stepfall: wrote %s after %ld frames\n", options.screenshotPath.c_str(), frontEnd.framesRun());
+        return 0;
+    }
+    frontEnd.RunWindow(session, options.frames);
+    return 0;
+}

@@ -1,0 +1,238 @@
+#include "platform/sdl/FrontEnd.h"
+
+#include "engine/ads/VideoAds.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Application.h"
+#include "platform/sdl/MixerAudioBackend.h"
+#include "platform/sdl/OffscreenTarget.h"
+#include "platform/sdl/Overlays.h"
+#include "platform/sdl/SceneDrawer.h"
+#include "platform/sdl/TextTextures.h"
+
+namespace platform::sdl {
+namespace {
+
+constexpr int kIdleWaitMs = 250;  // longest sleep of a paused loop between looks at the window
+
+}  // namespace
+
+FrontEnd::FrontEnd(const FrontEndDef& def, const engine::SpriteArtSource& art, const engine::ClipSynth& synth)
+    : runtime_({.video = !def.offscreen, .audio = def.audio && !def.offscreen}),
+      ads_(def.ads),
+      prefs_(def.prefsPath),
+      fallbackFrameRate_(def.fallbackFrameRate),
+      engine_(def.seed) {
+    if (!runtime_.ok()) {
+        error_ = runtime_.error();
+        return;
+    }
+    SDL_Renderer* renderer = nullptr;
+    if (def.offscreen) {
+        offscreen_ = std::make_unique<OffscreenTarget>(def.window.width, def.window.height);
+        if (!offscreen_->ok()) {
+            error_ = offscreen_->error();
+            return;
+        }
+        renderer = offscreen_->renderer();
+    } else {
+        window_ = std::make_unique<GameWindow>(def.window);
+        if (!window_->ok()) {
+            error_ = window_->error();
+            return;
+        }
+        renderer = window_->renderer();
+        engine::Log::Info(std::string("Drawing with SDL's ") + window_->rendererName() + " renderer");
+    }
+    text_ = std::make_unique<TextTextures>(renderer);
+    drawer_ = std::make_unique<SceneDrawer>(renderer, art, *text_);
+    if (offscreen_)
+        drawer_->SetSoftwareTarget(nullptr, offscreen_->surface());
+    else if (window_->isSoftware())
+        drawer_->SetSoftwareTarget(window_->window(), nullptr);
+    if (runtime_.audio()) {
+        audio_ = std::make_unique<MixerAudioBackend>(synth);
+        if (audio_->ok())
+            engine::AudioBackend::SetCurrent(audio_.get());
+        else
+            audio_.reset();
+    }
+    engine::VideoAds::SetCurrent(&ads_);
+    engine::Application::SetLinkOpener(&links_);
+    prefs_.Load();
+    engine::Preferences::SetCurrent(&prefs_);
+    RefreshScreenSize();
+}
+
+FrontEnd::~FrontEnd() {
+    engine::AudioBackend::SetCurrent(nullptr);
+    engine::VideoAds::SetCurrent(nullptr);
+    engine::Application::SetLinkOpener(nullptr);
+    engine::Preferences::SetCurrent(nullptr);
+}
+
+void FrontEnd::RefreshScreenSize() {
+    if (offscreen_) {
+        width_ = offscreen_->width();
+        height_ = offscreen_->height();
+    } else if (window_) {
+        window_->PixelSize(width_, height_);
+    }
+    if (width_ > 0 && height_ > 0) engine::Screen::SetSize(width_, height_);
+}
+
+int FrontEnd::FrameRate() const {
+    return FramePacer::FramesPerSecond(engine::Application::targetFrameRate(), fallbackFrameRate_);
+}
+
+void FrontEnd::SetPaused(bool paused, GameHooks& hooks) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    redraw_ = true;
+    if (paused) {
+        // Held fingers end with the pause; their releases come after it and are not touches.
+        for (int finger = 0; finger <= InputTranslator::kKeyFinger; ++finger) engine::Input::QueueTouchUp(finger);
+        input_.ReleaseAll();
+        hooks.Pause();
+    } else {
+        hooks.Resume();
+        pacer_.Restart();
+    }
+}
+
+void FrontEnd::Apply(const InputAction& action, GameHooks& hooks) {
+    using Kind = InputAction::Kind;
+    const unsigned bit = action.finger >= 0 && action.finger < 32 ? 1u << action.finger : 0u;
+    const engine::Vec2 screen{static_cast<float>(width_), static_cast<float>(height_)};
+    switch (action.kind) {
+        case Kind::None: break;
+        case Kind::Quit: quit_ = true; break;
+        case Kind::Redraw:
+            RefreshScreenSize();
+            redraw_ = true;
+            break;
+        case Kind::FocusLost:
+        case Kind::Hidden:
+            // Window managers hide and refocus a window while they map it: only a state that
+            // still holds when the event is read counts.
+            if (window_ && !(action.kind == Kind::Hidden ? window_->isHidden() : !window_->hasFocus())) break;
+            [[fallthrough]];
+        case Kind::Background:
+            SetPaused(true, hooks);
+            if (!prefs_.Save()) engine::Log::Warning("The preferences were not saved");
+            break;
+        case Kind::TogglePause: SetPaused(!paused_, hooks); break;
+        case Kind::TouchDown:
+            if (paused_) {
+                swallowed_ |= bit;  // the press that resumes is not a touch of the game
+                SetPaused(false, hooks);
+            } else if (ads_.PointerDown(action.position, screen)) {
+                swallowed_ |= bit;
+            } else {
+                engine::Input::QueueTouchDown(action.finger, action.position);
+            }
+            break;
+        case Kind::TouchMove:
+            if (!(swallowed_ & bit)) engine::Input::QueueTouchMove(action.finger, action.position);
+            break;
+        case Kind::TouchUp:
+            if (swallowed_ & bit) {
+                swallowed_ &= ~bit;
+                ads_.PointerUp(action.position, screen);
+            } else {
+                engine::Input::QueueTouchUp(action.finger);
+            }
+            break;
+        case Kind::Tap:
+            if (paused_) {
+                SetPaused(false, hooks);
+            } else if (!ads_.isShowing()) {
+                engine::Input::QueueTouchDown(action.finger, action.position);
+                engine::Input::QueueTouchUp(action.finger);
+            }
+            break;
+    }
+}
+
+void FrontEnd::PollEvents(GameHooks& hooks) {
+    WindowMetrics metrics;
+    if (window_) {
+        window_->PixelSize(metrics.pixelWidth, metrics.pixelHeight);
+        window_->LogicalSize(metrics.logicalWidth, metrics.logicalHeight);
+    } else {
+        metrics = {width_, height_, width_, height_};
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Apply(input_.Translate(event, metrics), hooks);
+}
+
+void FrontEnd::DrawFrame() {
+    drawer_->Draw(width_, height_);
+    SDL_Renderer* renderer = offscreen_ ? offscreen_->renderer() : window_->renderer();
+    if (ads_.isShowing()) DrawAdOverlay(renderer, *text_, ads_, width_, height_);
+    if (paused_) DrawPauseOverlay(renderer, *text_, width_, height_);
+}
+
+void FrontEnd::EndRun() {
+    engine_.Quit();
+    if (!prefs_.Save()) engine::Log::Warning("The preferences were not saved");
+}
+
+void FrontEnd::RunWindow(GameHooks& hooks, long frames) {
+    if (!ok() || !window_) return;
+    pacer_.Restart();
+    float delta = 1.0f / static_cast<float>(FrameRate());
+    while (!quit_) {
+        PollEvents(hooks);
+        if (quit_) break;
+        if (paused_ || window_->isHidden()) {
+            // Nothing runs: show the pause screen when it changed, then sleep until an event.
+            if (redraw_ && !window_->isHidden()) {
+                RefreshScreenSize();
+                DrawFrame();
+                SDL_RenderPresent(window_->renderer());
+            }
+            redraw_ = false;
+            SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
+            pacer_.Restart();
+            delta = 1.0f / static_cast<float>(FrameRate());
+            continue;
+        }
+        RefreshScreenSize();
+        hooks.BeforeFrame(framesRun_);
+        engine_.Frame(delta);
+        hooks.AfterFrame(framesRun_);
+        ++framesRun_;
+        if (engine::Application::quitRequested() || (frames >= 0 && framesRun_ >= frames)) break;
+        window_->SetVSync(engine::Application::vSyncCount() > 0);
+        DrawFrame();
+        SDL_RenderPresent(window_->renderer());
+        redraw_ = false;
+        delta = pacer_.WaitForNextFrame(FrameRate());
+        // The first frame makes every texture; its length is not the game's.
+        if (framesRun_ == 1) delta = 1.0f / static_cast<float>(FrameRate());
+    }
+    EndRun();
+}
+
+bool FrontEnd::RunOffscreen(GameHooks& hooks, long frames, const std::string& pngPath) {
+    if (!ok() || !offscreen_) return false;
+    for (long i = 0; i < frames && !quit_; ++i) {
+        PollEvents(hooks);  // only an interrupt (Ctrl+C) arrives here
+        hooks.BeforeFrame(framesRun_);
+        engine_.Frame(1.0f / static_cast<float>(FrameRate()));
+        hooks.AfterFrame(framesRun_);
+        ++framesRun_;
+        if (engine::Application::quitRequested()) break;
+    }
+    DrawFrame();
+    EndRun();
+    if (!offscreen_->SavePng(pngPath)) {
+        error_ = offscreen_->error();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,125 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/audio/ClipSynth.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/render/SpriteArt.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/GameWindow.h"
+#include "platform/sdl/InputTranslator.h"
+#include "platform/sdl/OverlayAdService.h"
+#include "platform/sdl/SdlRuntime.h"
+#include "platform/sdl/UrlOpener.h"
+
+namespace platform::sdl {
+
+class MixerAudioBackend;
+class OffscreenTarget;
+class SceneDrawer;
+class TextTextures;
+
+// What the front end asks of the game it runs; app/desktop answers with the game's run
+// controller. Every call has a do-nothing default.
+class GameHooks {
+public:
+    virtual ~GameHooks() = default;
+    // The player paused the game (P, Escape, focus loss, background) or resumed it.
+    virtual void Pause() {}
+    virtual void Resume() {}
+    // Just before and just after frame `frame` (0 is the first frame the front end runs).
+    virtual void BeforeFrame(long /*frame*/) {}
+    virtual void AfterFrame(long /*frame*/) {}
+};
+
+// How the front end starts.
+struct FrontEndDef {
+    GameWindowDef window;          // the window; offscreen, the picture's size
+    bool offscreen = false;        // draw into memory: no display, no sound, frames back to back
+    bool audio = true;             // open the audio device (window mode only)
+    OverlayAdSettings ads;         // the video ad overlay
+    std::string prefsPath;         // the preferences file; empty keeps them in memory only
+    std::uint64_t seed = 1;        // the engine's random seed
+    int fallbackFrameRate = 40;    // frames per second while the game sets no target
+};
+
+// The desktop game: owns the engine and every backend behind it (window or offscreen picture,
+// drawing, input, SDL2_mixer audio, the ad overlay, link opening, the preferences file) and
+// runs the frame loop. Frame order: the loop takes SDL's events (touches queued for the
+// engine), runs engine::Engine::Frame with the real length of the last frame, then draws the
+// scenes, the ad overlay and the pause screen, presents, and sleeps until the next frame is
+// due at Application::targetFrameRate (vertical sync as Application::vSyncCount says, off by
+// default in the game). Paused, minimised or hidden, it runs no frames and waits for events.
+class FrontEnd {
+public:
+    FrontEnd(const FrontEndDef& def, const engine::SpriteArtSource& art, const engine::ClipSynth& synth);
+    ~FrontEnd();
+    FrontEnd(const FrontEnd&) = delete;
+    FrontEnd& operator=(const FrontEnd&) = delete;
+
+    // False when SDL, the window or the offscreen picture did not start; error() says why.
+    bool ok() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+
+    // Window mode: runs until the window closes, the game quits, or `frames` frames have run
+    // (when not negative). Sends the quit notification and saves the preferences at the end.
+    void RunWindow(GameHooks& hooks, long frames = -1);
+    // Offscreen: runs `frames` frames of one target frame each, back to back, draws the last
+    // and writes it to `pngPath`. False (and error()) when the picture cannot be written.
+    bool RunOffscreen(GameHooks& hooks, long frames, const std::string& pngPath);
+
+    // Acts on one input action as the loop does: touches go to the engine (or to the ad overlay
+    // while an ad shows, or resume a paused game), P toggles the pause, losing the focus or going
+    // to the background (minimised, hidden) pauses and saves the preferences.
+    void Apply(const InputAction& action, GameHooks& hooks);
+    // Draws the scenes and the overlays into the renderer (does not present).
+    void DrawFrame();
+
+    bool paused() const { return paused_; }
+    long framesRun() const { return framesRun_; }
+    engine::Preferences& preferences() { return prefs_; }
+    OverlayAdService& ads() { return ads_; }
+    // The sound backend; null without an audio device.
+    MixerAudioBackend* audio() { return audio_.get(); }
+    // The offscreen picture; null in window mode.
+    OffscreenTarget* offscreen() { return offscreen_.get(); }
+    SceneDrawer& drawer() { return *drawer_; }
+    TextTextures& text() { return *text_; }
+    engine::Engine& engine() { return engine_; }
+    // The engine's screen size in pixels.
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    void SetPaused(bool paused, GameHooks& hooks);
+    void RefreshScreenSize();
+    void PollEvents(GameHooks& hooks);
+    void EndRun();
+    int FrameRate() const;
+
+    SdlRuntime runtime_;
+    std::unique_ptr<GameWindow> window_;
+    std::unique_ptr<OffscreenTarget> offscreen_;
+    std::unique_ptr<TextTextures> text_;
+    std::unique_ptr<SceneDrawer> drawer_;
+    std::unique_ptr<MixerAudioBackend> audio_;
+    OverlayAdService ads_;
+    UrlOpener links_;
+    engine::Preferences prefs_;
+    InputTranslator input_;
+    FramePacer pacer_;
+    std::string error_;
+    int fallbackFrameRate_;
+    int width_ = 0;
+    int height_ = 0;
+    bool paused_ = false;
+    bool redraw_ = true;
+    bool quit_ = false;
+    unsigned swallowed_ = 0;  // fingers whose press went to a resume or the ad overlay
+    long framesRun_ = 0;
+    engine::Engine engine_;   // last: destroyed first, while the backends still stand
+};
+
+}  // namespace platform::sdl

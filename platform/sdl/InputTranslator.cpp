@@ -1,0 +1,105 @@
+#include "platform/sdl/InputTranslator.h"
+
+namespace platform::sdl {
+
+InputAction InputTranslator::Translate(const SDL_Event& e, const WindowMetrics& window) {
+    using Kind = InputAction::Kind;
+    const float pw = static_cast<float>(window.pixelWidth);
+    const float ph = static_cast<float>(window.pixelHeight);
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING: return {Kind::Quit};
+
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND: return {Kind::Background};
+
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST: return {Kind::FocusLost};
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN: return {Kind::Hidden};
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED: return {Kind::Redraw};
+                case SDL_WINDOWEVENT_CLOSE: return {Kind::Quit};
+                default: return {};
+            }
+
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return {};
+            mouseHeld_ = true;
+            return {Kind::TouchDown, kMouseFinger, MousePixel(e.button.x, e.button.y, window)};
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseHeld_) return {};
+            return {Kind::TouchMove, kMouseFinger, MousePixel(e.motion.x, e.motion.y, window)};
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseHeld_) return {};
+            mouseHeld_ = false;
+            return {Kind::TouchUp, kMouseFinger, MousePixel(e.button.x, e.button.y, window)};
+
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return {};
+            const engine::Vec2 position{e.tfinger.x * pw, (1.0f - e.tfinger.y) * ph};
+            if (e.type == SDL_FINGERDOWN) {
+                const int n = FingerNumber(e.tfinger.fingerId, true);
+                if (n < 0) return {};  // more fingers than touches: ignored
+                return {Kind::TouchDown, n, position};
+            }
+            const int n = FingerNumber(e.tfinger.fingerId, false);
+            if (n < 0) return {};
+            if (e.type == SDL_FINGERMOTION) return {Kind::TouchMove, n, position};
+            ForgetFinger(e.tfinger.fingerId);
+            return {Kind::TouchUp, n, position};
+        }
+
+        case SDL_KEYDOWN: {
+            if (e.key.repeat) return {};
+            switch (e.key.keysym.sym) {
+                case SDLK_LEFT:
+                case SDLK_a: return {Kind::Tap, kKeyFinger, {pw * 0.25f, ph * 0.5f}};
+                case SDLK_RIGHT:
+                case SDLK_d: return {Kind::Tap, kKeyFinger, {pw * 0.75f, ph * 0.5f}};
+                case SDLK_p:
+                case SDLK_ESCAPE: return {Kind::TogglePause};
+                default: return {};
+            }
+        }
+        default: return {};
+    }
+}
+
+void InputTranslator::ReleaseAll() {
+    fingers_ = {};
+    mouseHeld_ = false;
+}
+
+int InputTranslator::FingerNumber(SDL_FingerID id, bool claim) {
+    for (std::size_t i = 0; i < fingers_.size(); ++i)
+        if (fingers_[i].used && fingers_[i].id == id) return static_cast<int>(i) + 1;
+    if (!claim) return -1;
+    for (std::size_t i = 0; i < fingers_.size(); ++i)
+        if (!fingers_[i].used) {
+            fingers_[i] = {true, id};
+            return static_cast<int>(i) + 1;
+        }
+    return -1;
+}
+
+void InputTranslator::ForgetFinger(SDL_FingerID id) {
+    for (Slot& s : fingers_)
+        if (s.used && s.id == id) s = {};
+}
+
+engine::Vec2 InputTranslator::MousePixel(int x, int y, const WindowMetrics& window) {
+    // Window coordinates to drawable pixels (they differ on high-density screens).
+    const float sx = window.logicalWidth > 0 ? static_cast<float>(window.pixelWidth) / static_cast<float>(window.logicalWidth) : 1.0f;
+    const float sy = window.logicalHeight > 0 ? static_cast<float>(window.pixelHeight) / static_cast<float>(window.logicalHeight) : 1.0f;
+    const float px = (static_cast<float>(x) + 0.5f) * sx;
+    const float py = (static_cast<float>(y) + 0.5f) * sy;
+    return {px, static_cast<float>(window.pixelHeight) - py};
+}
+
+}  // namespace platform::sdl

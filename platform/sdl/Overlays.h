@@ -1,0 +1,17 @@
+#pragma once
+#include <SDL.h>
+
+#include "platform/sdl/OverlayAdService.h"
+#include "platform/sdl/TextTextures.h"
+
+// What the front end draws over the game: the video ad's overlay and the pause screen.
+namespace platform::sdl {
+
+// The ad on screen: "Advertisement", the countdown in seconds with a progress bar, and the
+// Skip button where OverlayAdService::SkipButtonRect puts it. Covers the whole screen.
+void DrawAdOverlay(SDL_Renderer* renderer, TextTextures& text, const OverlayAdService& ad, int width, int height);
+
+// The game is paused: the frame below is dimmed, with "Paused" and how to go on.
+void DrawPauseOverlay(SDL_Renderer* renderer, TextTextures& text, int width, int height);
+
+}  // namespace platform::sdl

@@ -1,0 +1,300 @@
+#include "platform/sdl/SceneDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "platform/sdl/PixelMath.h"
+
+namespace platform::sdl {
+namespace {
+
+constexpr float kInvisibleAlpha = 1.0f / 512.0f;  // below half a byte: nothing to draw
+
+// Drawing art takes large scratch buffers that the allocator would otherwise keep for good;
+// after the textures of a scene are made, the freed memory goes back to the system.
+void ReleaseFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+template <class Item>
+void SortByOrder(std::vector<Item>& items) {
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
+}
+
+// The scene's main camera; the loaded scene's first, then the persistent scene's.
+const engine::Camera* MainCamera() {
+    auto& scenes = engine::SceneManager::Current();
+    if (const engine::Scene* s = scenes.activeScene())
+        if (const engine::Camera* c = s->mainCamera()) return c;
+    return scenes.persistentScene().mainCamera();
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void Tint(SDL_Texture* texture, SDL_Color c) {
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    // Opaque art drawn at full alpha is copied rather than blended.
+    SDL_SetTextureBlendMode(texture,
+                            c.a == 255 && SpriteTextures::IsOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+}  // namespace
+
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer, const engine::SpriteArtSource& art, TextTextures& text)
+    : renderer_(renderer), sprites_(renderer, art, IsSoftware(renderer)), text_(text) {
+    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (white_) {
+        const Uint32 pixel = 0xFFFFFFFFu;
+        SDL_UpdateTexture(white_, nullptr, &pixel, 4);
+        SpriteTextures::MarkOpaque(white_);
+    }
+    spriteItems_.reserve(512);
+    canvasItems_.reserve(16);
+}
+
+SceneDrawer::~SceneDrawer() {
+    if (white_) SDL_DestroyTexture(white_);
+}
+
+void SceneDrawer::Draw(int width, int height) {
+    width_ = static_cast<float>(width);
+    height_ = static_cast<float>(height);
+    stats_ = {};
+
+    spriteItems_.clear();
+    canvasItems_.clear();
+    sequence_ = 0;
+    auto& scenes = engine::SceneManager::Current();
+    if (const engine::Scene* s = scenes.activeScene(); s && s != warmed_) {
+        warmed_ = s;
+        for (const engine::GameObject* root : s->roots()) Warm(*root);
+        for (const engine::GameObject* root : scenes.persistentScene().roots()) Warm(*root);
+        ReleaseFreedMemory();
+    }
+    if (const engine::Scene* s = scenes.activeScene()) Collect(*s);
+    Collect(scenes.persistentScene());
+    SortByOrder(spriteItems_);
+    SortByOrder(canvasItems_);
+
+    const engine::Camera* camera = MainCamera();
+    stats_.camera = camera != nullptr;
+    const SDL_Color background = camera ? ToSdlColor(camera->backgroundColor) : SDL_Color{0, 0, 0, 255};
+    Clear(background);
+
+    if (camera)
+        for (const SpriteItem& item : spriteItems_) DrawSprite(*item.renderer, *camera);
+
+    for (const CanvasItem& item : canvasItems_) {
+        const auto* canvas = item.object->GetComponent<engine::Canvas>();
+        const float scale = canvas->scaleFactor > 0.0f ? canvas->scaleFactor : 1.0f;
+        // The groups above the canvas count too; DrawUi adds each group from here down.
+        float above = 1.0f;
+        if (const engine::Transform* parent = item.object->transform().parent())
+            above = engine::CanvasGroup::EffectiveAlpha(parent->gameObject());
+        DrawUi(*item.object, above, scale);
+    }
+    text_.EndFrame();
+    sprites_.EndFrame();
+}
+
+void SceneDrawer::Collect(const engine::Scene& scene) {
+    for (const engine::GameObject* root : scene.roots()) CollectObject(*root, false);
+}
+
+void SceneDrawer::Warm(const engine::GameObject& object) {
+    if (const auto* r = object.GetComponent<engine::SpriteRenderer>(); r && r->sprite) sprites_.Prepare(*r->sprite);
+    if (const auto* i = object.GetComponent<engine::Image>(); i && i->sprite) sprites_.Prepare(*i->sprite);
+    for (const engine::Transform* child : object.transform().children()) Warm(child->gameObject());
+}
+
+void SceneDrawer::CollectObject(const engine::GameObject& object, bool underCanvas) {
+    if (!object.activeInHierarchy()) return;
+    const int sequence = sequence_++;
+    if (const auto* r = object.GetComponent<engine::SpriteRenderer>(); r && r->enabled() && r->sprite)
+        spriteItems_.push_back({r->sortingOrder, sequence, r});
+    if (const auto* c = object.GetComponent<engine::Canvas>(); c && c->enabled()) {
+        canvasItems_.push_back({c->sortingOrder, sequence, &object});
+        underCanvas = true;
+    } else if (!underCanvas && object.GetComponent<engine::Canvas>()) {
+        return;  // a disabled canvas hides its whole UI (its sprites with it)
+    }
+    for (const engine::Transform* child : object.transform().children()) CollectObject(child->gameObject(), underCanvas);
+}
+
+void SceneDrawer::DrawSprite(const engine::SpriteRenderer& r, const engine::Camera& camera) {
+    const engine::Sprite& sprite = *r.sprite;
+    const engine::Transform& t = r.transform();
+    const engine::Vec3 scale = t.GetLossyScale();
+    const float pixelsPerUnit = camera.orthographicSize > 0.0f ? height_ / (2.0f * camera.orthographicSize) : 0.0f;
+    const float w = sprite.size.x * std::fabs(scale.x) * pixelsPerUnit;
+    const float h = sprite.size.y * std::fabs(scale.y) * pixelsPerUnit;
+    if (w < 0.01f || h < 0.01f) return;
+    const engine::Vec3 centre = camera.WorldToScreenPoint(t.GetPosition());
+    const float cx = centre.x;
+    const float cy = FlipY(centre.y, height_);
+    // Culled when even its turned box (within the half diagonal) misses the screen.
+    const float reach = 0.5f * std::sqrt(w * w + h * h);
+    if (cx + reach < 0.0f || cx - reach > width_ || cy + reach < 0.0f || cy - reach > height_) return;
+
+    const SDL_Color tint = ToSdlColor(r.color);
+    if (tint.a == 0) return;
+
+    // Edges snapped to whole pixels: the software renderer would cut them down instead, and a
+    // sprite drifting by fractions of a pixel would shimmer.
+    // The size is rounded on its own, so that a moving sprite keeps it.
+    const float dw = std::max(1.0f, std::round(w)), dh = std::max(1.0f, std::round(h));
+    const SDL_FRect dst{std::round(cx - 0.5f * dw), std::round(cy - 0.5f * dh), dw, dh};
+    int flip = SDL_FLIP_NONE;
+    if (r.flipX != (scale.x < 0.0f)) flip |= SDL_FLIP_HORIZONTAL;
+    if (r.flipY != (scale.y < 0.0f)) flip |= SDL_FLIP_VERTICAL;
+    // The world turns anticlockwise with y up; SDL turns clockwise with y down.
+    float angle = -t.GetEulerZ();
+    if (std::fabs(std::remainder(angle, 360.0f)) < 0.01f) angle = 0.0f;
+
+    const SpritePlacement placement{static_cast<int>(dst.w), static_cast<int>(dst.h), angle,
+                                    (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0};
+    const SpritePicture picture = sprites_.Pick(sprite, placement);
+    SDL_Texture* texture = picture.texture ? picture.texture : white_;
+    if (!texture) return;
+    Tint(texture, tint);
+    if (picture.exact && angle != 0.0f) {
+        // A turned picture fills the box around the turned sprite.
+        const auto pw = static_cast<float>(picture.width), ph = static_cast<float>(picture.height);
+        const SDL_FRect box{std::round(cx - 0.5f * pw), std::round(cy - 0.5f * ph), pw, ph};
+        SDL_RenderCopyF(renderer_, texture, nullptr, &box);
+    } else if (picture.exact) {
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    } else if (angle == 0.0f && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    } else {
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+    ++stats_.sprites;
+}
+
+void SceneDrawer::DrawUi(const engine::GameObject& object, float alpha, float canvasScale) {
+    if (!object.activeInHierarchy()) return;
+    if (const auto* group = object.GetComponent<engine::CanvasGroup>(); group && group->enabled())
+        alpha *= group->alpha;
+    if (alpha < kInvisibleAlpha) return;  // nothing below can show
+    if (object.GetComponent<engine::RectTransform>()) {
+        DrawImage(object, alpha);
+        DrawText(object, alpha, canvasScale);
+    }
+    for (const engine::Transform* child : object.transform().children()) {
+        const engine::GameObject& c = child->gameObject();
+        if (c.GetComponent<engine::Canvas>()) continue;  // a nested canvas is drawn as its own
+        DrawUi(c, alpha, canvasScale);
+    }
+}
+
+void SceneDrawer::DrawImage(const engine::GameObject& object, float alpha) {
+    const auto* image = object.GetComponent<engine::Image>();
+    if (!image || !image->enabled()) return;
+    engine::Color color = image->color;
+    color.a *= alpha;
+    const SDL_Color tint = ToSdlColor(color);
+    if (tint.a == 0) return;
+    const SDL_FRect area = ToSdlRect(object.GetComponent<engine::RectTransform>()->ScreenRect(), height_);
+    // Whole pixels, as for sprites.
+    const SDL_FRect dst{std::round(area.x), std::round(area.y), std::round(area.w), std::round(area.h)};
+    if (dst.w <= 0.0f || dst.h <= 0.0f || dst.x >= width_ || dst.y >= height_ || dst.x + dst.w <= 0.0f ||
+        dst.y + dst.h <= 0.0f)
+        return;
+    SDL_Texture* texture = nullptr;
+    if (image->sprite)
+        texture = sprites_.Pick(*image->sprite, {static_cast<int>(dst.w), static_cast<int>(dst.h)}).texture;
+    if (texture) {
+        Tint(texture, tint);
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    } else {
+        Fill(dst, tint);
+    }
+    ++stats_.images;
+}
+
+void SceneDrawer::DrawText(const engine::GameObject& object, float alpha, float canvasScale) {
+    const auto* label = object.GetComponent<engine::Text>();
+    if (!label || !label->enabled() || label->text.empty()) return;
+    engine::Color color = label->color;
+    color.a *= alpha;
+    const SDL_Color tint = ToSdlColor(color);
+    if (tint.a == 0) return;
+
+    const auto* rt = object.GetComponent<engine::RectTransform>();
+    const engine::Rect rect = rt->ScreenRect();
+    // The label is rendered at its size on the canvas and then stretched by the scales of its
+    // object and parents, so a label that pops in does not render a texture per size.
+    float objectScale = 1.0f;
+    if (rt->sizeDelta.x > 0.0f)
+        objectScale = rect.width / (rt->sizeDelta.x * canvasScale);
+    else if (rt->sizeDelta.y > 0.0f)
+        objectScale = rect.height / (rt->sizeDelta.y * canvasScale);
+    if (objectScale <= 0.001f) return;
+    const int pixelSize = static_cast<int>(std::lround(static_cast<float>(label->fontSize) * canvasScale));
+    const TextTexture& rendered = text_.Get(label->text, pixelSize, pixelSize >= kBoldFromPixels, label->alignment);
+    if (!rendered.texture) return;
+
+    const float w = static_cast<float>(rendered.width) * objectScale;
+    const float h = static_cast<float>(rendered.height) * objectScale;
+    float x = rect.x;
+    switch (label->alignment) {
+        case engine::TextAlignment::Left: x = rect.x; break;
+        case engine::TextAlignment::Center: x = rect.x + 0.5f * (rect.width - w); break;
+        case engine::TextAlignment::Right: x = rect.xMax() - w; break;
+    }
+    const float centreY = FlipY(rect.y + 0.5f * rect.height, height_);
+    const SDL_FRect dst{std::round(x), std::round(centreY - 0.5f * h), w, h};
+    Tint(rendered.texture, tint);
+    SDL_RenderCopyF(renderer_, rendered.texture, nullptr, &dst);
+    ++stats_.texts;
+}
+
+void SceneDrawer::SetSoftwareTarget(SDL_Window* window, SDL_Surface* surface) {
+    targetWindow_ = window;
+    targetSurface_ = surface;
+}
+
+void SceneDrawer::Clear(SDL_Color color) {
+    SDL_Surface* surface = targetSurface_ ? targetSurface_ : targetWindow_ ? SDL_GetWindowSurface(targetWindow_) : nullptr;
+    if (!surface || surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    SDL_RenderFlush(renderer_);  // nothing queued may land on the picture after the fill
+    const Uint32 pixel = SDL_MapRGBA(surface->format, color.r, color.g, color.b, 255);
+    auto* row = static_cast<Uint8*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y, row += surface->pitch)
+        std::fill_n(reinterpret_cast<Uint32*>(row), surface->w, pixel);
+}
+
+void SceneDrawer::Fill(const SDL_FRect& rect, SDL_Color color) {
+    SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(renderer_, &rect);
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,97 @@
+#pragma once
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/render/SpriteArt.h"
+#include "platform/sdl/SpriteTextures.h"
+#include "platform/sdl/TextTextures.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+class Scene;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace platform::sdl {
+
+// What the last Draw put on screen; tests and the frame statistics read it.
+struct DrawStats {
+    int sprites = 0;  // sprite renderers drawn (culled ones not counted)
+    int images = 0;   // UI images drawn
+    int texts = 0;    // UI labels drawn
+    bool camera = false;  // a main camera was found
+};
+
+// Draws what the loaded scene and the persistent scene show, in this order:
+//   1. the main camera's background colour over the whole output (black without a camera);
+//   2. the sprite renderers the camera sees, by ascending sorting order, ties in hierarchy
+//      order (roots in creation order, loaded scene first), through the orthographic camera;
+//   3. the UI: canvases by ascending sorting order (ties in hierarchy order), each drawn
+//      depth-first in hierarchy order, so what a builder made last (the curtain) lies on top.
+//      Images are filled rectangles or stretched sprites, labels are DejaVu Sans (bold from
+//      kBoldFromPixels up); colours are multiplied by the alphas of the UI groups above.
+// Sprites and text are textures made once and kept; a frame in steady state allocates nothing.
+class SceneDrawer {
+public:
+    static constexpr int kBoldFromPixels = 24;  // labels this tall or taller use the bold face
+
+    SceneDrawer(SDL_Renderer* renderer, const engine::SpriteArtSource& art, TextTextures& text);
+    ~SceneDrawer();
+    SceneDrawer(const SceneDrawer&) = delete;
+    SceneDrawer& operator=(const SceneDrawer&) = delete;
+
+    // Draws the scenes over the renderer's output, `width` x `height` pixels (the engine's
+    // screen size). Does not present. The first draw of a newly loaded scene first makes the
+    // textures of every sprite its objects name, inactive ones included, so that a panel that
+    // appears later does not stall the frame it appears in.
+    void Draw(int width, int height);
+
+    // Where a software renderer draws: its window, or the surface it was made for. The drawer
+    // then fills the background itself with plain stores, several times faster than SDL's fill
+    // (whose streaming stores bypass the cache the drawing reads back).
+    void SetSoftwareTarget(SDL_Window* window, SDL_Surface* surface);
+
+    const DrawStats& stats() const { return stats_; }
+    SpriteTextures& spriteTextures() { return sprites_; }
+
+private:
+    struct SpriteItem {
+        int order;
+        int sequence;
+        const engine::SpriteRenderer* renderer;
+    };
+    struct CanvasItem {
+        int order;
+        int sequence;
+        const engine::GameObject* object;
+    };
+
+    void Collect(const engine::Scene& scene);
+    void Warm(const engine::GameObject& object);
+    void CollectObject(const engine::GameObject& object, bool underCanvas);
+    void DrawSprite(const engine::SpriteRenderer& renderer, const engine::Camera& camera);
+    void DrawUi(const engine::GameObject& object, float alpha, float canvasScale);
+    void DrawImage(const engine::GameObject& object, float alpha);
+    void DrawText(const engine::GameObject& object, float alpha, float canvasScale);
+    // Fills `rect` (SDL coordinates) with a colour, alpha-blended.
+    void Fill(const SDL_FRect& rect, SDL_Color color);
+    void Clear(SDL_Color color);
+
+    SDL_Renderer* renderer_;
+    SpriteTextures sprites_;
+    TextTextures& text_;
+    SDL_Texture* white_ = nullptr;  // 1 x 1, for sprites without art
+    SDL_Window* targetWindow_ = nullptr;
+    SDL_Surface* targetSurface_ = nullptr;
+    std::vector<SpriteItem> spriteItems_;
+    std::vector<CanvasItem> canvasItems_;
+    int sequence_ = 0;
+    const engine::Scene* warmed_ = nullptr;  // the loaded scene whose sprites were made
+    float width_ = 0.0f;
+    float height_ = 0.0f;
+    DrawStats stats_;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,196 @@
+#include "platform/sdl/SpriteTextures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/log/Log.h"
+
+namespace platform::sdl {
+namespace {
+
+bool SamePlacement(const SpritePlacement& a, const SpritePlacement& b) {
+    return a.width == b.width && a.height == b.height && a.flipX == b.flipX && a.flipY == b.flipY &&
+           std::fabs(a.angle - b.angle) < 0.01f;
+}
+
+bool Opaque(const engine::SpriteImage& image) {
+    return std::all_of(image.pixels.begin(), image.pixels.end(), [](std::uint32_t p) { return (p >> 24) == 0xFF; });
+}
+
+char g_opaqueMarker;  // the user data of opaque textures
+
+}  // namespace
+
+bool SpriteTextures::IsOpaque(SDL_Texture* texture) { return SDL_GetTextureUserData(texture) == &g_opaqueMarker; }
+
+void SpriteTextures::MarkOpaque(SDL_Texture* texture) { SDL_SetTextureUserData(texture, &g_opaqueMarker); }
+
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const engine::SpriteArtSource& art, bool exactPictures)
+    : renderer_(renderer), art_(art), exact_(exactPictures) {}
+
+SpriteTextures::~SpriteTextures() {
+    for (auto& [sprite, entry] : entries_) Release(entry);
+}
+
+void SpriteTextures::Release(Entry& entry) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    entry.texture = nullptr;
+    for (Exact& e : entry.exacts)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    entry.exacts.clear();
+}
+
+SpriteTextures::Entry& SpriteTextures::EntryFor(const engine::Sprite& sprite) {
+    auto it = entries_.find(&sprite);
+    if (it != entries_.end() && it->second.size == sprite.size) return it->second;
+    if (it == entries_.end()) {
+        it = entries_.emplace(&sprite, Entry{}).first;
+        it->second.exacts.reserve(kPicturesPerSprite);
+    } else {
+        Release(it->second);
+    }
+    Rasterize(sprite, it->second);
+    return it->second;
+}
+
+SDL_Texture* SpriteTextures::Get(const engine::Sprite& sprite) { return Texture(EntryFor(sprite)); }
+
+SDL_Texture* SpriteTextures::Texture(Entry& entry) {
+    if (!entry.texture && !entry.art.pixels.empty()) entry.texture = MakeTexture(entry.art);
+    entry.textureUsed = frame_;
+    return entry.texture;
+}
+
+void SpriteTextures::Rasterize(const engine::Sprite& sprite, Entry& entry) {
+    ++rasterized_;
+    entry.size = sprite.size;
+    const float largest = std::max(sprite.size.x, sprite.size.y);
+    int ppu = kPixelsPerUnit;
+    if (largest * static_cast<float>(ppu) > static_cast<float>(kMaxSide))
+        ppu = std::max(1, static_cast<int>(static_cast<float>(kMaxSide) / largest));
+
+    engine::SpriteImage& image = exact_ ? entry.art : scratch_;
+    image.width = 0;
+    image.height = 0;
+    image.pixels.clear();
+    if (!art_.Draw(sprite, ppu, image)) return;
+    const auto expected = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+    if (image.width <= 0 || image.height <= 0 || image.pixels.size() < expected) {
+        engine::Log::Warning("Sprite art for '" + sprite.name + "' has no pixels; drawing a plain box");
+        image = {};
+        return;
+    }
+    BleedColourIntoTransparent(image);
+    if (exact_) return;  // textures are made from the kept art when drawn
+    entry.texture = MakeTexture(image);
+    if (!entry.texture) engine::Log::Error("Cannot make the texture of sprite '" + sprite.name + "': " + SDL_GetError());
+    // The scratch picture only serves the next sprite.
+    scratch_.pixels.clear();
+    scratch_.pixels.shrink_to_fit();
+}
+
+SDL_Texture* SpriteTextures::MakeTexture(const engine::SpriteImage& image) {
+    // Bytes R, G, B, A in memory: SDL's RGBA32 on any byte order.
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!texture) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    // A picture with no transparent pixel can be copied, not blended: much cheaper in software.
+    if (Opaque(image)) MarkOpaque(texture);
+    return texture;
+}
+
+SpritePicture SpriteTextures::Pick(const engine::Sprite& sprite, const SpritePlacement& placement) {
+    Entry& entry = EntryFor(sprite);
+    if (!exact_ || entry.art.pixels.empty()) return {Texture(entry)};
+    const bool unchanged = !placement.flipX && !placement.flipY && std::fabs(placement.angle) < 0.01f &&
+                           placement.width == entry.art.width && placement.height == entry.art.height;
+    if (unchanged) return {Texture(entry), true, entry.art.width, entry.art.height};
+
+    Exact* found = nullptr;
+    for (Exact& e : entry.exacts)
+        if (SamePlacement(e.placement, placement)) found = &e;
+    if (!found) {
+        if (entry.exacts.size() >= kPicturesPerSprite) {
+            // The least recently asked placement gives way.
+            auto oldest = std::min_element(entry.exacts.begin(), entry.exacts.end(),
+                                           [](const Exact& a, const Exact& b) { return a.lastAsked < b.lastAsked; });
+            if (oldest->texture) SDL_DestroyTexture(oldest->texture);
+            entry.exacts.erase(oldest);
+        }
+        entry.exacts.push_back({placement, nullptr, 0, 0, frame_, frame_});
+        return {Texture(entry)};
+    }
+    if (found->lastAsked + 1 < frame_) found->firstAsked = frame_;  // the run of asks was broken
+    found->lastAsked = frame_;
+    if (!found->texture && frame_ - found->firstAsked + 1 >= kSteadyFrames) {
+        ResampleSprite(entry.art, placement, scratch_);
+        found->texture = MakeTexture(scratch_);
+        found->width = scratch_.width;
+        found->height = scratch_.height;
+        ++exactMade_;
+    }
+    if (!found->texture) return {Texture(entry)};
+    return {found->texture, true, found->width, found->height};
+}
+
+void SpriteTextures::EndFrame() {
+    ++frame_;
+    if (frame_ % 64 != 0) return;
+    for (auto& [sprite, entry] : entries_) {
+        if (exact_ && entry.texture && frame_ - entry.textureUsed > kIdleFrames) {
+            SDL_DestroyTexture(entry.texture);
+            entry.texture = nullptr;
+        }
+        for (auto it = entry.exacts.begin(); it != entry.exacts.end();) {
+            if (frame_ - it->lastAsked > kIdleFrames) {
+                if (it->texture) SDL_DestroyTexture(it->texture);
+                it = entry.exacts.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+void BleedColourIntoTransparent(engine::SpriteImage& image, int passes) {
+    const int w = image.width;
+    const int h = image.height;
+    std::vector<std::uint32_t>& px = image.pixels;
+    std::vector<std::uint32_t> next;
+    for (int pass = 0; pass < passes; ++pass) {
+        next = px;
+        bool changed = false;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
+                if (px[i] != 0) continue;  // covered, or already given a colour
+                // Average the colours of the neighbours that have any.
+                unsigned r = 0, g = 0, b = 0, n = 0;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                        const std::uint32_t p =
+                            px[static_cast<std::size_t>(ny) * static_cast<std::size_t>(w) + static_cast<std::size_t>(nx)];
+                        if (p == 0) continue;
+                        r += p & 0xFFu;
+                        g += (p >> 8) & 0xFFu;
+                        b += (p >> 16) & 0xFFu;
+                        ++n;
+                    }
+                }
+                if (n == 0) continue;
+                next[i] = (r / n) | ((g / n) << 8) | ((b / n) << 16);
+                changed = true;
+            }
+        }
+        px.swap(next);
+        if (!changed) break;
+    }
+}
+
+}  // namespace platform::sdl

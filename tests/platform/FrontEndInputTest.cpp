@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "tests/platform/OffscreenFixture.h"
+#include "tests/platform/TempDir.h"
+
+namespace {
+
+using Kind = platform::sdl::InputAction::Kind;
+using platform::sdl::InputAction;
+using platform::sdl::InputTranslator;
+
+// Records what the front end asked of the game.
+struct RecordingHooks : platform::sdl::GameHooks {
+    int pauses = 0;
+    int resumes = 0;
+    void Pause() override { ++pauses; }
+    void Resume() override { ++resumes; }
+};
+
+class FrontEndInput : public OffscreenFixture {
+protected:
+    void SetUp() override {
+        Start([](engine::Scene& scene) {
+            scene.Create({.name = "Main Camera", .tag = "MainCamera"}).AddComponent<engine::Camera>();
+        });
+    }
+    void Frame() { frontEnd().engine().Frame(1.0f / 40.0f); }
+    RecordingHooks hooks;
+};
+
+TEST_F(FrontEndInput, TouchesReachTheEngineAndKeyTapsLastOneFrame) {
+    auto& fe = frontEnd();
+    fe.Apply({Kind::TouchDown, 0, {30.0f, 40.0f}}, hooks);
+    Frame();
+    ASSERT_EQ(engine::Input::touchCount(), 1);
+    EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Began);
+    EXPECT_EQ(engine::Input::GetTouch(0).position.x, 30.0f);
+    fe.Apply({Kind::TouchMove, 0, {35.0f, 40.0f}}, hooks);
+    Frame();
+    EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Moved);
+    fe.Apply({Kind::TouchUp, 0, {35.0f, 40.0f}}, hooks);
+    Frame();
+    EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Ended);
+    Frame();
+    EXPECT_EQ(engine::Input::touchCount(), 0);
+
+    fe.Apply({Kind::Tap, InputTranslator::kKeyFinger, {50.0f, 200.0f}}, hooks);
+    Frame();
+    ASSERT_EQ(engine::Input::touchCount(), 1);
+    EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Began);
+    Frame();
+    EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Ended);
+}
+
+TEST_F(FrontEndInput, PKeyPausesAndResumesThroughTheGame) {
+    auto& fe = frontEnd();
+    fe.Apply({Kind::TogglePause}, hooks);
+    EXPECT_TRUE(fe.paused());
+    EXPECT_EQ(hooks.pauses, 1);
+    fe.Apply({Kind::TogglePause}, hooks);
+    EXPECT_FALSE(fe.paused());
+    EXPECT_EQ(hooks.resumes, 1);
+}
+
+TEST_F(FrontEndInput, PressWhilePausedResumesAndIsNotATouch) {
+    auto& fe = frontEnd();
+    fe.Apply({Kind::TouchDown, 0, {10.0f, 10.0f}}, hooks);  // held when the pause comes
+    Frame();
+    fe.Apply({Kind::TogglePause}, hooks);
+    fe.Apply({Kind::TouchDown, 1, {60.0f, 60.0f}}, hooks);
+    EXPECT_FALSE(fe.paused());
+    EXPECT_EQ(hooks.resumes, 1);
+    fe.Apply({Kind::TouchUp, 1, {60.0f, 60.0f}}, hooks);
+    Frame();
+    ASSERT_EQ(engine::Input::touchCount(), 1) << "the held touch ended with the pause";
+    EXPECT_EQ(engine::Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Ended);
+    Frame();
+    EXPECT_EQ(engine::Input::touchCount(), 0) << "the resuming press never became a touch";
+}
+
+TEST_F(FrontEndInput, GoingToTheBackgroundPausesAndSavesThePreferences) {
+    auto& fe = frontEnd();
+    const int saves = fe.preferences().SaveCount();
+    fe.Apply({Kind::FocusLost}, hooks);
+    EXPECT_TRUE(fe.paused());
+    EXPECT_EQ(hooks.pauses, 1);
+    EXPECT_EQ(fe.preferences().SaveCount(), saves + 1);
+    fe.Apply({Kind::Hidden}, hooks);  // focus lost and then minimised: one pause
+    EXPECT_EQ(hooks.pauses, 1);
+    EXPECT_EQ(fe.preferences().SaveCount(), saves + 2);
+    fe.Apply({Kind::TogglePause}, hooks);
+    fe.Apply({Kind::Background}, hooks);  // the application itself goes to the background
+    EXPECT_EQ(hooks.pauses, 2);
+}
+
+TEST_F(FrontEndInput, PausedScreenSaysSoOverTheDimmedGame) {
+    auto& fe = frontEnd();
+    FramesAndDraw();
+    const Rgb running = PixelAt(5, 5);
+    fe.Apply({Kind::TogglePause}, hooks);
+    fe.DrawFrame();
+    const Rgb paused = PixelAt(5, 5);
+    EXPECT_LT(paused.r + paused.g + paused.b, running.r + running.g + running.b) << "dimmed";
+    int ink = 0;
+    for (int x = 0; x < kWidth; ++x) ink += PixelAt(static_cast<float>(x), kHeight * 0.55f - 2).DistanceTo({255, 255, 255}) < 60;
+    EXPECT_GT(ink, 5) << "'Paused' is written across the middle";
+}
+
+TEST(FrontEndPreferences, FileIsLoadedAtStartAndSavedAtTheEnd) {
+    const TempDir dir;
+    const std::string path = dir / "stepfall/prefs.json";
+    FlatArt art;
+    SilentSynth synth;
+    platform::sdl::GameHooks hooks;
+    // Set member by member: g++ 12 -O2 sees a designated initialiser of this struct as
+    // leaving the window title uninitialised.
+    platform::sdl::FrontEndDef def;
+    def.offscreen = true;
+    def.prefsPath = path;
+    def.window.width = 64;
+    def.window.height = 64;
+    {
+        platform::sdl::FrontEnd fe(def, art, synth);
+        ASSERT_TRUE(fe.ok()) << fe.error();
+        engine::SceneManager::Current().Register("Nothing", [](engine::Scene&) {});
+        engine::SceneManager::Current().LoadSceneNow("Nothing");
+        engine::Preferences::Current().SetInt("SCORE_BEST", 12);
+        ASSERT_TRUE(fe.RunOffscreen(hooks, 2, dir / "shot.png"));
+    }
+    EXPECT_TRUE(std::filesystem::exists(path));
+    {
+        platform::sdl::FrontEnd fe(def, art, synth);
+        EXPECT_EQ(engine::Preferences::Current().GetInt("SCORE_BEST"), 12);
+    }
+}
+
+}  // namespace
