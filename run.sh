@@ -8,10 +8,15 @@ cmake --preset release
 cmake --build --preset release -j"$(nproc)"
 
 # --- Main job -----------------------------------------------------------------
-# The headless runner plays a bot run; replace this block when the main job changes.
-game=build/release/app/stepfall-headless
-if [[ ! -x "$game" ]]; then
-    echo "run.sh: the game is not built yet ($game is missing)" >&2
-    exit 1
+# With a display: the game in a window. Without one: one line saying so, then the headless
+# bot plays 60 s of game time, prints its summary, and a screenshot of the end is written.
+game=build/release/app/stepfall
+runner=build/release/app/stepfall-headless
+if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
+    exec "$game" "$@"
 fi
-exec "$game" --bot --frames 2400 "$@"
+echo "run.sh: no display found (DISPLAY and WAYLAND_DISPLAY are unset); playing headless instead"
+"$runner" --bot --frames 2400
+shot="${TMPDIR:-/tmp}/stepfall-screenshot.png"
+"$game" --screenshot "$shot" --frames 2400 --bot
+echo "run.sh: screenshot written to $shot"
