@@ -172,6 +172,7 @@ void FrontEnd::DrawFrame() {
     SDL_Renderer* renderer = offscreen_ ? offscreen_->renderer() : window_->renderer();
     if (ads_.isShowing()) DrawAdOverlay(renderer, *text_, ads_, width_, height_);
     if (paused_) DrawPauseOverlay(renderer, *text_, width_, height_);
+    if (ads_.isShowing() || paused_) drawer_->Invalidate();
 }
 
 void FrontEnd::EndRun() {

@@ -1,6 +1,7 @@
 #include "platform/sdl/SceneDrawer.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -71,6 +72,8 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, const engine::SpriteArtSource& 
     }
     spriteItems_.reserve(512);
     canvasItems_.reserve(16);
+    touched_.reserve(kMaxPartialRects);
+    lastTouched_.reserve(kMaxPartialRects);
 }
 
 SceneDrawer::~SceneDrawer() {
@@ -114,6 +117,9 @@ void SceneDrawer::Draw(int width, int height) {
             above = engine::CanvasGroup::EffectiveAlpha(parent->gameObject());
         DrawUi(*item.object, above, scale);
     }
+    { static unsigned long long lastSig = 0; static long same = 0, total = 0; unsigned long long sig = 1469598103934665603ull; for (const SDL_Rect& r : touched_) { sig = (sig ^ (unsigned)r.x) * 1099511628211ull; sig = (sig ^ (unsigned)r.y) * 1099511628211ull; sig = (sig ^ (unsigned)r.w) * 1099511628211ull; } if (sig == lastSig) ++same; ++total; lastSig = sig; if (total % 400 == 0) fprintf(stderr, "identical %ld of %ld\n", same, total); }
+    lastTouched_.swap(touched_);
+    touched_.clear();
     text_.EndFrame();
     sprites_.EndFrame();
 }
@@ -183,12 +189,16 @@ void SceneDrawer::DrawSprite(const engine::SpriteRenderer& r, const engine::Came
         const auto pw = static_cast<float>(picture.width), ph = static_cast<float>(picture.height);
         const SDL_FRect box{std::round(cx - 0.5f * pw), std::round(cy - 0.5f * ph), pw, ph};
         SDL_RenderCopyF(renderer_, texture, nullptr, &box);
+        Touched(box);
     } else if (picture.exact) {
         SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        Touched(dst);
     } else if (angle == 0.0f && flip == SDL_FLIP_NONE) {
         SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        Touched(dst);
     } else {
         SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        Touched({cx - reach, cy - reach, 2.0f * reach, 2.0f * reach});  // any turn stays within
     }
     ++stats_.sprites;
 }
@@ -231,6 +241,7 @@ void SceneDrawer::DrawImage(const engine::GameObject& object, float alpha) {
     } else {
         Fill(dst, tint);
     }
+    Touched(dst);
     ++stats_.images;
 }
 
@@ -256,8 +267,10 @@ void SceneDrawer::DrawText(const engine::GameObject& object, float alpha, float 
     const TextTexture& rendered = text_.Get(label->text, pixelSize, pixelSize >= kBoldFromPixels, label->alignment);
     if (!rendered.texture) return;
 
-    const float w = static_cast<float>(rendered.width) * objectScale;
-    const float h = static_cast<float>(rendered.height) * objectScale;
+    // Within a hundredth of its size a label is drawn 1:1, crisp and cheap.
+    const bool asRendered = std::fabs(objectScale - 1.0f) < 0.01f;
+    const float w = asRendered ? static_cast<float>(rendered.width) : std::round(static_cast<float>(rendered.width) * objectScale);
+    const float h = asRendered ? static_cast<float>(rendered.height) : std::round(static_cast<float>(rendered.height) * objectScale);
     float x = rect.x;
     switch (label->alignment) {
         case engine::TextAlignment::Left: x = rect.x; break;
@@ -267,7 +280,12 @@ void SceneDrawer::DrawText(const engine::GameObject& object, float alpha, float 
     const float centreY = FlipY(rect.y + 0.5f * rect.height, height_);
     const SDL_FRect dst{std::round(x), std::round(centreY - 0.5f * h), w, h};
     Tint(rendered.texture, tint);
+    // A label being scaled (a pop, a pulse) changes size every frame; in software, smooth
+    // scaling costs a stretch into a new picture per draw, so it is scaled by nearest pixels.
+    if (sprites_.exactPictures())
+        SDL_SetTextureScaleMode(rendered.texture, asRendered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_RenderCopyF(renderer_, rendered.texture, nullptr, &dst);
+    Touched(dst);
     ++stats_.texts;
 }
 
@@ -277,24 +295,90 @@ void SceneDrawer::SetSoftwareTarget(SDL_Window* window, SDL_Surface* surface) {
 }
 
 void SceneDrawer::Clear(SDL_Color color) {
-    SDL_Surface* surface = targetSurface_ ? targetSurface_ : targetWindow_ ? SDL_GetWindowSurface(targetWindow_) : nullptr;
-    if (!surface || surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) {
+    color.a = 255;
+    SDL_Surface* surface = Target();
+    // In software, the pixels the last frame left untouched still show the background; when
+    // nothing else has drawn since and the background is the same, only what it drew is wiped.
+    const bool partial = surface && !invalid_ && surface == lastTarget_ && surface->w == lastWidth_ &&
+                         surface->h == lastHeight_ && color.r == lastBackground_.r &&
+                         color.g == lastBackground_.g && color.b == lastBackground_.b &&
+                         lastTouched_.size() < kMaxPartialRects;
+    lastTarget_ = surface;
+    lastBackground_ = color;
+    lastWidth_ = surface ? surface->w : 0;
+    lastHeight_ = surface ? surface->h : 0;
+    invalid_ = false;
+    if (partial) {
+        for (const SDL_Rect& r : lastTouched_)
+            FillTarget({static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
+                        static_cast<float>(r.h)},
+                       color);
+        return;
+    }
+    if (!FillTarget({0.0f, 0.0f, width_, height_}, color)) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
         SDL_RenderClear(renderer_);
-        return;
     }
-    SDL_RenderFlush(renderer_);  // nothing queued may land on the picture after the fill
-    const Uint32 pixel = SDL_MapRGBA(surface->format, color.r, color.g, color.b, 255);
-    auto* row = static_cast<Uint8*>(surface->pixels);
-    for (int y = 0; y < surface->h; ++y, row += surface->pitch)
-        std::fill_n(reinterpret_cast<Uint32*>(row), surface->w, pixel);
+}
+
+void SceneDrawer::Touched(const SDL_FRect& area) {
+    if (!lastTarget_) return;  // only a software target is wiped by parts
+    const int x0 = std::max(0, static_cast<int>(std::floor(area.x)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(area.y)));
+    const int x1 = std::min(lastWidth_, static_cast<int>(std::ceil(area.x + area.w)));
+    const int y1 = std::min(lastHeight_, static_cast<int>(std::ceil(area.y + area.h)));
+    if (x0 >= x1 || y0 >= y1) return;
+    if (touched_.size() < kMaxPartialRects) touched_.push_back({x0, y0, x1 - x0, y1 - y0});
+    else invalid_ = true;  // too much to track: the next frame is wiped whole
+}
+
+void SceneDrawer::Invalidate() { invalid_ = true; }
+
+SDL_Surface* SceneDrawer::Target() const {
+    return targetSurface_ ? targetSurface_ : targetWindow_ ? SDL_GetWindowSurface(targetWindow_) : nullptr;
 }
 
 void SceneDrawer::Fill(const SDL_FRect& rect, SDL_Color color) {
+    if (FillTarget(rect, color)) return;
     SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(renderer_, &rect);
+}
+
+bool SceneDrawer::FillTarget(const SDL_FRect& rect, SDL_Color color) {
+    SDL_Surface* surface = Target();
+    // Four bytes a pixel, one channel a byte (any order): every 32-bit layout SDL draws into.
+    if (!surface || surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
+    const int x0 = std::max(0, static_cast<int>(std::lround(rect.x)));
+    const int y0 = std::max(0, static_cast<int>(std::lround(rect.y)));
+    const int x1 = std::min(surface->w, static_cast<int>(std::lround(rect.x + rect.w)));
+    const int y1 = std::min(surface->h, static_cast<int>(std::lround(rect.y + rect.h)));
+    if (x0 >= x1 || y0 >= y1) return true;
+    SDL_RenderFlush(renderer_);  // what is queued lands first, as it was asked for first
+    auto* row = static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y0) * surface->pitch;
+    if (color.a == 255) {
+        const Uint32 pixel = SDL_MapRGBA(surface->format, color.r, color.g, color.b, 255);
+        for (int y = y0; y < y1; ++y, row += surface->pitch) std::fill_n(reinterpret_cast<Uint32*>(row) + x0, x1 - x0, pixel);
+        return true;
+    }
+    // dst = (dst * (256 - a) + colour * a) / 256 per byte, two bytes at a time (the first and
+    // third channels in one word, the second in another); the fourth byte is kept.
+    const Uint32 mapped = SDL_MapRGB(surface->format, color.r, color.g, color.b);
+    const Uint32 a = color.a + (color.a >> 7);  // 0..256
+    const Uint32 keep = 256 - a;
+    const Uint32 addOuter = (mapped & 0x00FF00FFu) * a;
+    const Uint32 addMiddle = (mapped & 0x0000FF00u) * a;
+    for (int y = y0; y < y1; ++y, row += surface->pitch) {
+        Uint32* p = reinterpret_cast<Uint32*>(row);
+        for (int x = x0; x < x1; ++x) {
+            const Uint32 d = p[x];
+            const Uint32 outer = (((d & 0x00FF00FFu) * keep + addOuter) >> 8) & 0x00FF00FFu;
+            const Uint32 middle = (((d & 0x0000FF00u) * keep + addMiddle) >> 8) & 0x0000FF00u;
+            p[x] = (d & 0xFF000000u) | outer | middle;
+        }
+    }
+    return true;
 }
 
 }  // namespace platform::sdl

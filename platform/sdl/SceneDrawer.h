@@ -33,6 +33,8 @@ struct DrawStats {
 //      Images are filled rectangles or stretched sprites, labels are DejaVu Sans (bold from
 //      kBoldFromPixels up); colours are multiplied by the alphas of the UI groups above.
 // Sprites and text are textures made once and kept; a frame in steady state allocates nothing.
+// Drawing in software, step 1 wipes only what the frame before drew on, when that is all that
+// changed the picture since (the same background, no overlay in between).
 class SceneDrawer {
 public:
     static constexpr int kBoldFromPixels = 24;  // labels this tall or taller use the bold face
@@ -49,9 +51,13 @@ public:
     void Draw(int width, int height);
 
     // Where a software renderer draws: its window, or the surface it was made for. The drawer
-    // then fills the background itself with plain stores, several times faster than SDL's fill
-    // (whose streaming stores bypass the cache the drawing reads back).
+    // then fills the background and plain rectangles itself, several times faster than SDL
+    // (whose fill uses streaming stores that bypass the cache the drawing reads back, and whose
+    // blended fill goes pixel by pixel through its general blender).
     void SetSoftwareTarget(SDL_Window* window, SDL_Surface* surface);
+
+    // Something else drew over the target (an overlay): the next frame is wiped whole.
+    void Invalidate();
 
     const DrawStats& stats() const { return stats_; }
     SpriteTextures& spriteTextures() { return sprites_; }
@@ -78,6 +84,11 @@ private:
     // Fills `rect` (SDL coordinates) with a colour, alpha-blended.
     void Fill(const SDL_FRect& rect, SDL_Color color);
     void Clear(SDL_Color color);
+    // Fills straight into the software target's pixels; false when there is none.
+    bool FillTarget(const SDL_FRect& rect, SDL_Color color);
+    // Records an area this frame drew on (SDL coordinates), for the next frame's wipe.
+    void Touched(const SDL_FRect& area);
+    SDL_Surface* Target() const;
 
     SDL_Renderer* renderer_;
     SpriteTextures sprites_;
@@ -85,6 +96,15 @@ private:
     SDL_Texture* white_ = nullptr;  // 1 x 1, for sprites without art
     SDL_Window* targetWindow_ = nullptr;
     SDL_Surface* targetSurface_ = nullptr;
+    // The software target's wipe: what the last frame drew on, and what it drew on top of.
+    static constexpr std::size_t kMaxPartialRects = 1024;
+    std::vector<SDL_Rect> touched_;
+    std::vector<SDL_Rect> lastTouched_;
+    SDL_Surface* lastTarget_ = nullptr;
+    SDL_Color lastBackground_{0, 0, 0, 0};
+    int lastWidth_ = 0;
+    int lastHeight_ = 0;
+    bool invalid_ = true;
     std::vector<SpriteItem> spriteItems_;
     std::vector<CanvasItem> canvasItems_;
     int sequence_ = 0;

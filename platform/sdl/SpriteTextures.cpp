@@ -91,11 +91,19 @@ void SpriteTextures::Rasterize(const engine::Sprite& sprite, Entry& entry) {
 }
 
 SDL_Texture* SpriteTextures::MakeTexture(const engine::SpriteImage& image) {
-    // Bytes R, G, B, A in memory: SDL's RGBA32 on any byte order.
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    // The software renderer blends fastest between pictures of its own layout (ARGB8888);
+    // the art's bytes are R, G, B, A (RGBA32), which GPU renderers take as they are.
+    const Uint32 format = exact_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!texture) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+    if (format == SDL_PIXELFORMAT_RGBA32) {
+        SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+    } else {
+        converted_.resize(image.pixels.size());
+        SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4,
+                          format, converted_.data(), image.width * 4);
+        SDL_UpdateTexture(texture, nullptr, converted_.data(), image.width * 4);
+    }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     // A picture with no transparent pixel can be copied, not blended: much cheaper in software.

@@ -34,7 +34,7 @@ class SpriteTextures {
 public:
     static constexpr int kPixelsPerUnit = 100;
     static constexpr int kMaxSide = 2048;             // pixels
-    static constexpr std::uint32_t kSteadyFrames = 3;
+    static constexpr std::uint32_t kSteadyFrames = 10;
     static constexpr std::uint32_t kIdleFrames = 240;
     static constexpr std::size_t kPicturesPerSprite = 6;
 
@@ -89,6 +89,7 @@ private:
     bool exact_;
     std::unordered_map<const engine::Sprite*, Entry> entries_;
     engine::SpriteImage scratch_;
+    std::vector<std::uint32_t> converted_;  // pixels in the texture's layout, on their way in
     std::uint32_t frame_ = 1;
     int rasterized_ = 0;
     int exactMade_ = 0;

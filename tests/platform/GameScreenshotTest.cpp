@@ -29,6 +29,7 @@
 #include "platform/sdl/FrontEnd.h"
 #include "platform/sdl/OffscreenTarget.h"
 #include "tests/platform/OffscreenFixture.h"
+#include "tests/platform/TempDir.h"
 
 namespace {
 
@@ -40,6 +41,16 @@ constexpr int kHeight = 960;
 // Mean colour difference (0..255) between a sprite's drawn pixels and its art resampled here:
 // filtering alone stays well under it (about 1 to 4), art two pixels off its place goes over.
 constexpr double kMismatch = 6.0;
+
+std::string ReadText(const std::string& path) {
+    std::string text;
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buffer[512];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+        std::fclose(f);
+    }
+    return text;
+}
 
 // The "Game" scene of content/ in the desktop front end, drawn offscreen at the default window
 // size with video ads off (so no interstitial covers the game). The runner's bot can play it.
@@ -351,9 +362,9 @@ TEST_F(GameScreenshot, GameOverPanelAppearsAfterAMiss) {
 
 // The command line writes the same picture as the front end drawing in-process, with a script.
 TEST_F(GameScreenshot, CommandLineScreenshotMatchesTheSameFrameDrawnHere) {
-    const std::string dir = ::testing::TempDir();
-    const std::string script = dir + "stepfall-taps.txt";
-    const std::string cli = dir + "stepfall-cli.png";
+    const TempDir dir;
+    const std::string script = dir / "taps.txt";
+    const std::string cli = dir / "cli.png";
     {
         std::FILE* f = std::fopen(script.c_str(), "w");
         ASSERT_NE(f, nullptr);
@@ -361,8 +372,8 @@ TEST_F(GameScreenshot, CommandLineScreenshotMatchesTheSameFrameDrawnHere) {
         std::fclose(f);
     }
     const std::string command = std::string(STEPFALL_DESKTOP_EXE) + " --screenshot " + cli +
-                                " --frames 160 --script " + script + " --seed 1 --ads off > /dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+                                " --frames 160 --script " + script + " --seed 1 --ads off > " + dir / "out.txt" + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command << "\n" << ReadText(dir / "out.txt");
 
     // Here: the same frames, taps and seed (this fixture's engine also starts from seed 1).
     for (int frame = 0; frame < 160; ++frame) {
@@ -384,8 +395,6 @@ TEST_F(GameScreenshot, CommandLineScreenshotMatchesTheSameFrameDrawnHere) {
     SDL_FreeSurface(picture);
     EXPECT_EQ(different, 0);
     EXPECT_EQ(Score(), 2) << "both taps jumped";
-    std::remove(script.c_str());
-    std::remove(cli.c_str());
 }
 
 }  // namespace

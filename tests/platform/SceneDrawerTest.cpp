@@ -160,6 +160,39 @@ TEST_F(SceneDrawerTest, RotationTurnsAnticlockwiseAndScaleStretches) {
     EXPECT_EQ(PixelAt(wideTop.x, wideTop.y).DistanceTo(Rgb::Of(kSky)), 0);
 }
 
+TEST_F(SceneDrawerTest, MovedHiddenOrRecolouredThingsLeaveNoTrace) {
+    // Drawing in software wipes only what the frame before drew on: nothing may stay behind.
+    engine::SpriteRenderer* sprite = nullptr;
+    engine::Camera* camera = nullptr;
+    engine::GameObject* panel = nullptr;
+    Start([&](engine::Scene& scene) {
+        camera = &AddCamera(scene);
+        sprite = &AddSprite(scene, "red", {-1.0f, 0.0f, 0.0f});
+        sprite->transform().SetLocalEulerZ(30.0f);
+        auto& canvas = AddCanvas(scene);
+        panel = &AddImage(scene, canvas, {0.0f, 120.0f}, {60.0f, 30.0f}, kGreen);
+    });
+    for (int i = 0; i < 12; ++i) FramesAndDraw();  // long enough for exact pictures to be made
+    const Vec2 before = ScreenOf({-1.0f, 0.0f});
+    EXPECT_EQ(PixelAt(before.x, before.y).DistanceTo(Rgb::Of(kRed)), 0);
+    sprite->transform().SetLocalPosition({1.0f, 1.0f, 0.0f});
+    panel->SetActive(false);
+    FramesAndDraw();
+    EXPECT_EQ(PixelAt(before.x, before.y).DistanceTo(Rgb::Of(kSky)), 0) << "where the sprite was";
+    EXPECT_EQ(PixelAt(kWidth * 0.5f, kHeight * 0.5f + 120.0f).DistanceTo(Rgb::Of(kSky)), 0) << "where the panel was";
+    const Vec2 after = ScreenOf({1.0f, 1.0f});
+    EXPECT_EQ(PixelAt(after.x, after.y).DistanceTo(Rgb::Of(kRed)), 0);
+
+    camera->backgroundColor = kBlue;  // a new background reaches every pixel
+    FramesAndDraw();
+    for (int y = 0; y < kHeight; y += 7)
+        for (int x = 0; x < kWidth; x += 7) {
+            const Vec2 p{static_cast<float>(x), static_cast<float>(y)};
+            if (Vec2::Distance(p, after) < 0.9f * kPixelsPerUnit) continue;  // the sprite itself
+            ASSERT_EQ(PixelAt(p.x, p.y).DistanceTo(Rgb::Of(kBlue)), 0) << "at " << x << "," << y;
+        }
+}
+
 TEST_F(SceneDrawerTest, TintMultipliesArtAndSpritesWithoutArtArePlainBoxes) {
     Start([](engine::Scene& scene) {
         AddCamera(scene);
