@@ -36,13 +36,11 @@ DesktopSession::DesktopSession(const DesktopOptions& options, std::vector<runner
     engine::Log::SetEchoToStderr(false);
     engine::Log::AddSink(this);
     engine::EventRegistry::SetRaiseObserver(&DesktopSession::OnRaise);
-    engine::SceneManager::Current().SetLoadObserver(&DesktopSession::OnLoad);
     buttonReleases_.reserve(4);
 }
 
 DesktopSession::~DesktopSession() {
     engine::EventRegistry::SetRaiseObserver(nullptr);
-    engine::SceneManager::Current().SetLoadObserver(nullptr);
     engine::Log::RemoveSink(this);
     engine::Log::SetEchoToStderr(true);
     s_current = nullptr;
@@ -58,10 +56,9 @@ void DesktopSession::OnRaise(const char* name, const double* args, int count) {
     s_current->trace_.Event(s_current->frame_, engine::Time::time(), name, args, count);
 }
 
-void DesktopSession::OnLoad(const std::string& scene) {
-    if (!s_current) return;
-    s_current->trace_.Load(s_current->frame_, engine::Time::time(), scene);
-    s_current->bot_.OnSceneLoaded();
+void DesktopSession::SceneLoaded(const std::string& name) {
+    trace_.Load(frame_, engine::Time::time(), name);
+    bot_.OnSceneLoaded();
 }
 
 void DesktopSession::Write(engine::LogLevel level, std::string_view text) {

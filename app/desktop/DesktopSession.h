@@ -15,7 +15,9 @@ namespace desktop {
 // the run controller's Pause and Resume, plays the input script (the headless runner's format)
 // and the bot between frames, and writes the trace: every game event raise, log line and scene
 // load as JSON Lines, in the headless runner's format (LiveTrace). Warning and error lines also go to standard
-// error. Observers and the log sink are installed for the session's life.
+// error. The event observer and the log sink are installed for the session's life; scene loads
+// come through the front end (SceneLoaded), which must be told of the session (SetHooks) before
+// the first load.
 class DesktopSession final : public platform::sdl::GameHooks, public engine::LogSink {
 public:
     // Taps of the script and the bot use this finger (the mouse, fingers and keys have theirs).
@@ -33,11 +35,11 @@ public:
     void Resume() override;
     void BeforeFrame(long frame) override;
     void AfterFrame(long frame) override;
+    void SceneLoaded(const std::string& name) override;
     void Write(engine::LogLevel level, std::string_view text) override;
 
 private:
     static void OnRaise(const char* name, const double* args, int count);
-    static void OnLoad(const std::string& scene);
     void Apply(const runner::ScriptCommand& command);
     void Tap(engine::Vec2 pixel);
 

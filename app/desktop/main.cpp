@@ -96,6 +96,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    frontEnd.SetHooks(session);
     desktop::RegisterContentScenes();
     auto& scenes = engine::SceneManager::Current();
     if (!scenes.IsRegistered(options.scene)) {

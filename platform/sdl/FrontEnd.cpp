@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/SceneManager.h"
 #include "platform/sdl/MixerAudioBackend.h"
 #include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/Overlays.h"
@@ -16,7 +17,16 @@ namespace {
 
 constexpr int kIdleWaitMs = 250;  // longest sleep of a paused loop between looks at the window
 
+FrontEnd* g_frontEnd = nullptr;  // the one the load observer reports to
+
 }  // namespace
+
+void FrontEnd::OnSceneLoaded(const std::string& name) {
+    if (!g_frontEnd) return;
+    g_frontEnd->canvasFit_.SceneLoaded();
+    if (g_frontEnd->drawer_) g_frontEnd->drawer_->SceneLoaded();
+    g_frontEnd->hooks_->SceneLoaded(name);
+}
 
 FrontEnd::FrontEnd(const FrontEndDef& def, const engine::SpriteArtSource& art, const engine::ClipSynth& synth)
     : runtime_({.video = !def.offscreen, .audio = def.audio && !def.offscreen}),
@@ -60,12 +70,18 @@ FrontEnd::FrontEnd(const FrontEndDef& def, const engine::SpriteArtSource& art, c
     }
     engine::VideoAds::SetCurrent(&ads_);
     engine::Application::SetLinkOpener(&links_);
+    g_frontEnd = this;
+    engine::SceneManager::Current().SetLoadObserver(&FrontEnd::OnSceneLoaded);
     prefs_.Load();
     engine::Preferences::SetCurrent(&prefs_);
     RefreshScreenSize();
 }
 
 FrontEnd::~FrontEnd() {
+    if (g_frontEnd == this) {
+        engine::SceneManager::Current().SetLoadObserver(nullptr);
+        g_frontEnd = nullptr;
+    }
     engine::AudioBackend::SetCurrent(nullptr);
     engine::VideoAds::SetCurrent(nullptr);
     engine::Application::SetLinkOpener(nullptr);
@@ -80,6 +96,7 @@ void FrontEnd::RefreshScreenSize() {
         window_->PixelSize(width_, height_);
     }
     if (width_ > 0 && height_ > 0) engine::Screen::SetSize(width_, height_);
+    canvasFit_.Apply(width_, height_);
 }
 
 int FrontEnd::FrameRate() const {
@@ -182,6 +199,7 @@ void FrontEnd::EndRun() {
 
 void FrontEnd::RunWindow(GameHooks& hooks, long frames) {
     if (!ok() || !window_) return;
+    hooks_ = &hooks;
     pacer_.Restart();
     float delta = 1.0f / static_cast<float>(FrameRate());
     while (!quit_) {
@@ -219,6 +237,7 @@ void FrontEnd::RunWindow(GameHooks& hooks, long frames) {
 
 bool FrontEnd::RunOffscreen(GameHooks& hooks, long frames, const std::string& pngPath) {
     if (!ok() || !offscreen_) return false;
+    hooks_ = &hooks;
     for (long i = 0; i < frames && !quit_; ++i) {
         PollEvents(hooks);  // only an interrupt (Ctrl+C) arrives here
         hooks.BeforeFrame(framesRun_);

@@ -7,6 +7,7 @@
 #include "engine/audio/ClipSynth.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/SpriteArt.h"
+#include "platform/sdl/CanvasFit.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/InputTranslator.h"
@@ -32,6 +33,8 @@ public:
     // Just before and just after frame `frame` (0 is the first frame the front end runs).
     virtual void BeforeFrame(long /*frame*/) {}
     virtual void AfterFrame(long /*frame*/) {}
+    // A scene was loaded (the engine reports it once the old one is gone).
+    virtual void SceneLoaded(const std::string& /*name*/) {}
 };
 
 // How the front end starts.
@@ -52,6 +55,7 @@ struct FrontEndDef {
 // scenes, the ad overlay and the pause screen, presents, and sleeps until the next frame is
 // due at Application::targetFrameRate (vertical sync as Application::vSyncCount says, off by
 // default in the game). Paused, minimised or hidden, it runs no frames and waits for events.
+// It is the engine's scene-load observer while it lives (one front end at a time).
 class FrontEnd {
 public:
     FrontEnd(const FrontEndDef& def, const engine::SpriteArtSource& art, const engine::ClipSynth& synth);
@@ -62,6 +66,9 @@ public:
     // False when SDL, the window or the offscreen picture did not start; error() says why.
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
+
+    // The hooks that hear of scene loads from now on (Run* also sets them).
+    void SetHooks(GameHooks& hooks) { hooks_ = &hooks; }
 
     // Window mode: runs until the window closes, the game quits, or `frames` frames have run
     // (when not negative). Sends the quit notification and saves the preferences at the end.
@@ -98,6 +105,7 @@ private:
     void PollEvents(GameHooks& hooks);
     void EndRun();
     int FrameRate() const;
+    static void OnSceneLoaded(const std::string& name);
 
     SdlRuntime runtime_;
     std::unique_ptr<GameWindow> window_;
@@ -110,6 +118,9 @@ private:
     engine::Preferences prefs_;
     InputTranslator input_;
     FramePacer pacer_;
+    CanvasFit canvasFit_;
+    GameHooks noHooks_;
+    GameHooks* hooks_ = &noHooks_;
     std::string error_;
     int fallbackFrameRate_;
     int width_ = 0;

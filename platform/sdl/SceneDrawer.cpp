@@ -1,7 +1,6 @@
 #include "platform/sdl/SceneDrawer.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -71,6 +70,7 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, const engine::SpriteArtSource& 
         SpriteTextures::MarkOpaque(white_);
     }
     spriteItems_.reserve(512);
+    placed_.reserve(512);
     canvasItems_.reserve(16);
     touched_.reserve(kMaxPartialRects);
     lastTouched_.reserve(kMaxPartialRects);
@@ -89,9 +89,10 @@ void SceneDrawer::Draw(int width, int height) {
     canvasItems_.clear();
     sequence_ = 0;
     auto& scenes = engine::SceneManager::Current();
-    if (const engine::Scene* s = scenes.activeScene(); s && s != warmed_) {
-        warmed_ = s;
-        for (const engine::GameObject* root : s->roots()) Warm(*root);
+    if (warm_) {
+        warm_ = false;
+        if (const engine::Scene* s = scenes.activeScene())
+            for (const engine::GameObject* root : s->roots()) Warm(*root);
         for (const engine::GameObject* root : scenes.persistentScene().roots()) Warm(*root);
         ReleaseFreedMemory();
     }
@@ -102,11 +103,16 @@ void SceneDrawer::Draw(int width, int height) {
 
     const engine::Camera* camera = MainCamera();
     stats_.camera = camera != nullptr;
+    // Placed first, so that the wipe knows which pixels an opaque picture covers anyway.
+    placed_.clear();
+    if (camera)
+        for (const SpriteItem& item : spriteItems_) {
+            PlacedSprite p;
+            if (PlaceSprite(*item.renderer, *camera, p)) placed_.push_back(p);
+        }
     const SDL_Color background = camera ? ToSdlColor(camera->backgroundColor) : SDL_Color{0, 0, 0, 255};
     Clear(background);
-
-    if (camera)
-        for (const SpriteItem& item : spriteItems_) DrawSprite(*item.renderer, *camera);
+    for (const PlacedSprite& p : placed_) DrawPlaced(p);
 
     for (const CanvasItem& item : canvasItems_) {
         const auto* canvas = item.object->GetComponent<engine::Canvas>();
@@ -117,7 +123,6 @@ void SceneDrawer::Draw(int width, int height) {
             above = engine::CanvasGroup::EffectiveAlpha(parent->gameObject());
         DrawUi(*item.object, above, scale);
     }
-    { static unsigned long long lastSig = 0; static long same = 0, total = 0; unsigned long long sig = 1469598103934665603ull; for (const SDL_Rect& r : touched_) { sig = (sig ^ (unsigned)r.x) * 1099511628211ull; sig = (sig ^ (unsigned)r.y) * 1099511628211ull; sig = (sig ^ (unsigned)r.w) * 1099511628211ull; } if (sig == lastSig) ++same; ++total; lastSig = sig; if (total % 400 == 0) fprintf(stderr, "identical %ld of %ld\n", same, total); }
     lastTouched_.swap(touched_);
     touched_.clear();
     text_.EndFrame();
@@ -139,68 +144,100 @@ void SceneDrawer::CollectObject(const engine::GameObject& object, bool underCanv
     const int sequence = sequence_++;
     if (const auto* r = object.GetComponent<engine::SpriteRenderer>(); r && r->enabled() && r->sprite)
         spriteItems_.push_back({r->sortingOrder, sequence, r});
-    if (const auto* c = object.GetComponent<engine::Canvas>(); c && c->enabled()) {
-        canvasItems_.push_back({c->sortingOrder, sequence, &object});
+    if (const auto* c = object.GetComponent<engine::Canvas>()) {
+        if (!c->enabled()) return;  // a disabled canvas hides its whole UI
+        canvasItems_.push_back({c->sortingOrder, sequence, &object});  // nested ones are drawn as their own
         underCanvas = true;
-    } else if (!underCanvas && object.GetComponent<engine::Canvas>()) {
-        return;  // a disabled canvas hides its whole UI (its sprites with it)
     }
     for (const engine::Transform* child : object.transform().children()) CollectObject(child->gameObject(), underCanvas);
 }
 
-void SceneDrawer::DrawSprite(const engine::SpriteRenderer& r, const engine::Camera& camera) {
+bool SceneDrawer::PlaceSprite(const engine::SpriteRenderer& r, const engine::Camera& camera, PlacedSprite& out) {
     const engine::Sprite& sprite = *r.sprite;
     const engine::Transform& t = r.transform();
     const engine::Vec3 scale = t.GetLossyScale();
     const float pixelsPerUnit = camera.orthographicSize > 0.0f ? height_ / (2.0f * camera.orthographicSize) : 0.0f;
     const float w = sprite.size.x * std::fabs(scale.x) * pixelsPerUnit;
     const float h = sprite.size.y * std::fabs(scale.y) * pixelsPerUnit;
-    if (w < 0.01f || h < 0.01f) return;
+    if (w < 0.01f || h < 0.01f) return false;
     const engine::Vec3 centre = camera.WorldToScreenPoint(t.GetPosition());
     const float cx = centre.x;
     const float cy = FlipY(centre.y, height_);
     // Culled when even its turned box (within the half diagonal) misses the screen.
     const float reach = 0.5f * std::sqrt(w * w + h * h);
-    if (cx + reach < 0.0f || cx - reach > width_ || cy + reach < 0.0f || cy - reach > height_) return;
+    if (cx + reach < 0.0f || cx - reach > width_ || cy + reach < 0.0f || cy - reach > height_) return false;
+    out.tint = ToSdlColor(r.color);
+    if (out.tint.a == 0) return false;
 
-    const SDL_Color tint = ToSdlColor(r.color);
-    if (tint.a == 0) return;
-
-    // Edges snapped to whole pixels: the software renderer would cut them down instead, and a
-    // sprite drifting by fractions of a pixel would shimmer.
-    // The size is rounded on its own, so that a moving sprite keeps it.
+    // Whole pixels: the software renderer would cut fractions down, and a sprite drifting by
+    // fractions of a pixel would shimmer. The size is rounded on its own, so that a moving
+    // sprite keeps it.
     const float dw = std::max(1.0f, std::round(w)), dh = std::max(1.0f, std::round(h));
-    const SDL_FRect dst{std::round(cx - 0.5f * dw), std::round(cy - 0.5f * dh), dw, dh};
-    int flip = SDL_FLIP_NONE;
-    if (r.flipX != (scale.x < 0.0f)) flip |= SDL_FLIP_HORIZONTAL;
-    if (r.flipY != (scale.y < 0.0f)) flip |= SDL_FLIP_VERTICAL;
+    out.dst = {std::round(cx - 0.5f * dw), std::round(cy - 0.5f * dh), dw, dh};
+    out.flip = SDL_FLIP_NONE;
+    if (r.flipX != (scale.x < 0.0f)) out.flip |= SDL_FLIP_HORIZONTAL;
+    if (r.flipY != (scale.y < 0.0f)) out.flip |= SDL_FLIP_VERTICAL;
     // The world turns anticlockwise with y up; SDL turns clockwise with y down.
-    float angle = -t.GetEulerZ();
-    if (std::fabs(std::remainder(angle, 360.0f)) < 0.01f) angle = 0.0f;
+    out.angle = -t.GetEulerZ();
+    if (std::fabs(std::remainder(out.angle, 360.0f)) < 0.01f) out.angle = 0.0f;
 
-    const SpritePlacement placement{static_cast<int>(dst.w), static_cast<int>(dst.h), angle,
-                                    (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0};
-    const SpritePicture picture = sprites_.Pick(sprite, placement);
-    SDL_Texture* texture = picture.texture ? picture.texture : white_;
-    if (!texture) return;
-    Tint(texture, tint);
-    if (picture.exact && angle != 0.0f) {
+    const SpritePlacement placement{static_cast<int>(dw), static_cast<int>(dh), out.angle,
+                                    (out.flip & SDL_FLIP_HORIZONTAL) != 0, (out.flip & SDL_FLIP_VERTICAL) != 0};
+    out.picture = sprites_.Pick(sprite, placement);
+    if (out.picture.exact && out.angle != 0.0f) {
         // A turned picture fills the box around the turned sprite.
-        const auto pw = static_cast<float>(picture.width), ph = static_cast<float>(picture.height);
-        const SDL_FRect box{std::round(cx - 0.5f * pw), std::round(cy - 0.5f * ph), pw, ph};
-        SDL_RenderCopyF(renderer_, texture, nullptr, &box);
-        Touched(box);
-    } else if (picture.exact) {
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
-        Touched(dst);
-    } else if (angle == 0.0f && flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
-        Touched(dst);
+        const auto pw = static_cast<float>(out.picture.width), ph = static_cast<float>(out.picture.height);
+        out.dst = {std::round(cx - 0.5f * pw), std::round(cy - 0.5f * ph), pw, ph};
+    }
+    out.reach = {cx - reach, cy - reach, 2.0f * reach, 2.0f * reach};
+    return true;
+}
+
+void SceneDrawer::DrawPlaced(const PlacedSprite& p) {
+    SDL_Texture* texture = p.picture.texture ? p.picture.texture : white_;
+    if (!texture) return;
+    Tint(texture, p.tint);
+    if (p.picture.exact) {
+        DrawExact(p.picture, p.dst, p.tint);
+    } else if (p.angle == 0.0f && p.flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer_, texture, nullptr, &p.dst);
+        Touched(p.dst);
     } else {
-        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
-        Touched({cx - reach, cy - reach, 2.0f * reach, 2.0f * reach});  // any turn stays within
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &p.dst, p.angle, nullptr, static_cast<SDL_RendererFlip>(p.flip));
+        Touched(p.reach);  // any turn stays within
     }
     ++stats_.sprites;
+}
+
+void SceneDrawer::DrawExact(const SpritePicture& picture, const SDL_FRect& box, SDL_Color tint) {
+    Touched(box);
+    const SDL_Rect& core = picture.core;
+    if (tint.a != 255 || core.w * core.h < kCopiedCore) {
+        SDL_RenderCopyF(renderer_, picture.texture, nullptr, &box);
+        return;
+    }
+    // The edges blended, the opaque core copied (several times cheaper in software).
+    const int w = picture.width, h = picture.height;
+    const SDL_Rect edges[4] = {{0, 0, w, core.y},
+                               {0, core.y + core.h, w, h - core.y - core.h},
+                               {0, core.y, core.x, core.h},
+                               {core.x + core.w, core.y, w - core.x - core.w, core.h}};
+    auto place = [&](const SDL_Rect& r) {
+        return SDL_FRect{box.x + static_cast<float>(r.x), box.y + static_cast<float>(r.y), static_cast<float>(r.w),
+                         static_cast<float>(r.h)};
+    };
+    for (const SDL_Rect& e : edges) {
+        if (e.w <= 0 || e.h <= 0) continue;
+        const SDL_FRect to = place(e);
+        SDL_RenderCopyF(renderer_, picture.texture, &e, &to);
+    }
+    // A texture's blend mode is read when the queued copies run: flush around the change.
+    SDL_RenderFlush(renderer_);
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+    const SDL_FRect to = place(core);
+    SDL_RenderCopyF(renderer_, picture.texture, &core, &to);
+    SDL_RenderFlush(renderer_);
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
 }
 
 void SceneDrawer::DrawUi(const engine::GameObject& object, float alpha, float canvasScale) {
@@ -309,10 +346,16 @@ void SceneDrawer::Clear(SDL_Color color) {
     lastHeight_ = surface ? surface->h : 0;
     invalid_ = false;
     if (partial) {
-        for (const SDL_Rect& r : lastTouched_)
-            FillTarget({static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
-                        static_cast<float>(r.h)},
-                       color);
+        const SDL_Rect covered = LargestOpaqueCover();
+        for (const SDL_Rect& r : lastTouched_) {
+            // What an opaque picture of this frame covers need not be wiped.
+            SDL_Rect pieces[4];
+            const int n = Subtract(r, covered, pieces);
+            for (int i = 0; i < n; ++i)
+                FillTarget({static_cast<float>(pieces[i].x), static_cast<float>(pieces[i].y),
+                            static_cast<float>(pieces[i].w), static_cast<float>(pieces[i].h)},
+                           color);
+        }
         return;
     }
     if (!FillTarget({0.0f, 0.0f, width_, height_}, color)) {
@@ -334,6 +377,34 @@ void SceneDrawer::Touched(const SDL_FRect& area) {
 }
 
 void SceneDrawer::Invalidate() { invalid_ = true; }
+
+SDL_Rect SceneDrawer::LargestOpaqueCover() const {
+    SDL_Rect best{0, 0, 0, 0};
+    for (const PlacedSprite& p : placed_) {
+        const SDL_Rect& core = p.picture.core;
+        if (!p.picture.exact || p.tint.a != 255 || core.w * core.h < kCopiedCore || core.w * core.h <= best.w * best.h)
+            continue;
+        best = {static_cast<int>(p.dst.x) + core.x, static_cast<int>(p.dst.y) + core.y, core.w, core.h};
+    }
+    return best;
+}
+
+int SceneDrawer::Subtract(const SDL_Rect& r, const SDL_Rect& hole, SDL_Rect out[4]) {
+    SDL_Rect overlap;
+    if (hole.w <= 0 || !SDL_IntersectRect(&r, &hole, &overlap)) {
+        out[0] = r;
+        return 1;
+    }
+    int n = 0;
+    auto add = [&](int x, int y, int w, int h) {
+        if (w > 0 && h > 0) out[n++] = {x, y, w, h};
+    };
+    add(r.x, r.y, r.w, overlap.y - r.y);                                              // above
+    add(r.x, overlap.y + overlap.h, r.w, r.y + r.h - overlap.y - overlap.h);          // below
+    add(r.x, overlap.y, overlap.x - r.x, overlap.h);                                  // left
+    add(overlap.x + overlap.w, overlap.y, r.x + r.w - overlap.x - overlap.w, overlap.h);  // right
+    return n;
+}
 
 SDL_Surface* SceneDrawer::Target() const {
     return targetSurface_ ? targetSurface_ : targetWindow_ ? SDL_GetWindowSurface(targetWindow_) : nullptr;

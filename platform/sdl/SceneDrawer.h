@@ -38,6 +38,7 @@ struct DrawStats {
 class SceneDrawer {
 public:
     static constexpr int kBoldFromPixels = 24;  // labels this tall or taller use the bold face
+    static constexpr int kCopiedCore = 64 * 64;  // pixels: an opaque core this large is copied, not blended
 
     SceneDrawer(SDL_Renderer* renderer, const engine::SpriteArtSource& art, TextTextures& text);
     ~SceneDrawer();
@@ -45,10 +46,11 @@ public:
     SceneDrawer& operator=(const SceneDrawer&) = delete;
 
     // Draws the scenes over the renderer's output, `width` x `height` pixels (the engine's
-    // screen size). Does not present. The first draw of a newly loaded scene first makes the
-    // textures of every sprite its objects name, inactive ones included, so that a panel that
-    // appears later does not stall the frame it appears in.
+    // screen size). Does not present. The first draw, and the first after SceneLoaded, first
+    // rasterizes every sprite the scenes' objects name, inactive ones included, so that a panel
+    // that appears later does not stall the frame it appears in.
     void Draw(int width, int height);
+    void SceneLoaded() { warm_ = true; }
 
     // Where a software renderer draws: its window, or the surface it was made for. The drawer
     // then fills the background and plain rectangles itself, several times faster than SDL
@@ -77,7 +79,20 @@ private:
     void Collect(const engine::Scene& scene);
     void Warm(const engine::GameObject& object);
     void CollectObject(const engine::GameObject& object, bool underCanvas);
-    void DrawSprite(const engine::SpriteRenderer& renderer, const engine::Camera& camera);
+    // Where and how a sprite renderer is drawn this frame.
+    struct PlacedSprite {
+        SpritePicture picture;
+        SDL_FRect dst{};    // SDL coordinates; an exact turned picture's whole box
+        SDL_FRect reach{};  // a box that holds the sprite at any turn
+        SDL_Color tint{};
+        float angle = 0.0f;  // degrees clockwise, SDL's way
+        int flip = 0;        // SDL_RendererFlip bits
+    };
+    // Places a renderer; false when it is not to be seen.
+    bool PlaceSprite(const engine::SpriteRenderer& renderer, const engine::Camera& camera, PlacedSprite& out);
+    void DrawPlaced(const PlacedSprite& placed);
+    // Draws an exact picture 1:1 into `box` (SDL coordinates).
+    void DrawExact(const SpritePicture& picture, const SDL_FRect& box, SDL_Color tint);
     void DrawUi(const engine::GameObject& object, float alpha, float canvasScale);
     void DrawImage(const engine::GameObject& object, float alpha);
     void DrawText(const engine::GameObject& object, float alpha, float canvasScale);
@@ -88,6 +103,10 @@ private:
     bool FillTarget(const SDL_FRect& rect, SDL_Color color);
     // Records an area this frame drew on (SDL coordinates), for the next frame's wipe.
     void Touched(const SDL_FRect& area);
+    // The largest opaque core among this frame's placed sprites (empty when none).
+    SDL_Rect LargestOpaqueCover() const;
+    // `r` without `hole`: up to four rectangles into `out`; returns how many.
+    static int Subtract(const SDL_Rect& r, const SDL_Rect& hole, SDL_Rect out[4]);
     SDL_Surface* Target() const;
 
     SDL_Renderer* renderer_;
@@ -106,9 +125,10 @@ private:
     int lastHeight_ = 0;
     bool invalid_ = true;
     std::vector<SpriteItem> spriteItems_;
+    std::vector<PlacedSprite> placed_;
     std::vector<CanvasItem> canvasItems_;
     int sequence_ = 0;
-    const engine::Scene* warmed_ = nullptr;  // the loaded scene whose sprites were made
+    bool warm_ = true;  // the scenes' sprites are to be rasterized before the next draw
     float width_ = 0.0f;
     float height_ = 0.0f;
     DrawStats stats_;

@@ -129,7 +129,7 @@ SpritePicture SpriteTextures::Pick(const engine::Sprite& sprite, const SpritePla
             if (oldest->texture) SDL_DestroyTexture(oldest->texture);
             entry.exacts.erase(oldest);
         }
-        entry.exacts.push_back({placement, nullptr, 0, 0, frame_, frame_});
+        entry.exacts.push_back({placement, nullptr, 0, 0, {0, 0, 0, 0}, frame_, frame_});
         return {Texture(entry)};
     }
     if (found->lastAsked + 1 < frame_) found->firstAsked = frame_;  // the run of asks was broken
@@ -139,10 +139,11 @@ SpritePicture SpriteTextures::Pick(const engine::Sprite& sprite, const SpritePla
         found->texture = MakeTexture(scratch_);
         found->width = scratch_.width;
         found->height = scratch_.height;
+        found->core = OpaqueCore(scratch_);
         ++exactMade_;
     }
     if (!found->texture) return {Texture(entry)};
-    return {found->texture, true, found->width, found->height};
+    return {found->texture, true, found->width, found->height, found->core};
 }
 
 void SpriteTextures::EndFrame() {
@@ -162,6 +163,29 @@ void SpriteTextures::EndFrame() {
             }
         }
     }
+}
+
+SDL_Rect OpaqueCore(const engine::SpriteImage& image) {
+    auto opaque = [&](int x, int y) {
+        return (image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                             static_cast<std::size_t>(x)] >> 24) == 0xFF;
+    };
+    int x0 = 0, y0 = 0, x1 = image.width, y1 = image.height;  // [x0, x1) x [y0, y1)
+    // Trims the edge (row or column) with a transparent pixel, the one with most of them first.
+    for (bool trimmed = true; trimmed && x0 < x1 && y0 < y1;) {
+        int holes[4] = {0, 0, 0, 0};  // top, bottom, left, right
+        for (int x = x0; x < x1; ++x) holes[0] += !opaque(x, y0), holes[1] += !opaque(x, y1 - 1);
+        for (int y = y0; y < y1; ++y) holes[2] += !opaque(x0, y), holes[3] += !opaque(x1 - 1, y);
+        const int worst = static_cast<int>(std::max_element(holes, holes + 4) - holes);
+        trimmed = holes[worst] > 0;
+        if (!trimmed) break;
+        if (worst == 0) ++y0;
+        else if (worst == 1) --y1;
+        else if (worst == 2) ++x0;
+        else --x1;
+    }
+    if (x0 >= x1 || y0 >= y1) return {0, 0, 0, 0};
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void BleedColourIntoTransparent(engine::SpriteImage& image, int passes) {

@@ -18,6 +18,7 @@ struct SpritePicture {
     bool exact = false;
     int width = 0;   // exact pictures only: the box, pixels
     int height = 0;
+    SDL_Rect core{0, 0, 0, 0};  // exact pictures only: a part with no transparent pixel, in the box
 };
 
 // The textures of sprites. Each sprite's art is rasterized from the art source the first time
@@ -68,6 +69,7 @@ private:
         SDL_Texture* texture = nullptr;  // null while only asked for
         int width = 0;
         int height = 0;
+        SDL_Rect core{0, 0, 0, 0};
         std::uint32_t firstAsked = 0;    // first frame of the current run of asks
         std::uint32_t lastAsked = 0;
     };
@@ -94,6 +96,10 @@ private:
     int rasterized_ = 0;
     int exactMade_ = 0;
 };
+
+// The largest part of `image` found by trimming whole rows and columns off its edges until no
+// transparent pixel is left; empty when that leaves nothing.
+SDL_Rect OpaqueCore(const engine::SpriteImage& image);
 
 // Gives fully transparent pixels the colour of an opaque neighbour (a few passes), so that
 // filtering at a shape's edge blends towards the shape's own colour instead of black.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -191,6 +193,41 @@ TEST_F(SceneDrawerTest, MovedHiddenOrRecolouredThingsLeaveNoTrace) {
             if (Vec2::Distance(p, after) < 0.9f * kPixelsPerUnit) continue;  // the sprite itself
             ASSERT_EQ(PixelAt(p.x, p.y).DistanceTo(Rgb::Of(kBlue)), 0) << "at " << x << "," << y;
         }
+}
+
+TEST_F(SceneDrawerTest, PicturesMadeForASteadySizeLookLikeTheScaledTexture) {
+    // In software, a sprite drawn at one size and turn for a while gets a picture of its own:
+    // the same scene drawn before and after must look the same.
+    engine::SpriteLibrary::Register({"ring", {1.2f, 0.8f}});
+    art.colours["ring"] = {0.9f, 0.6f, 0.1f, 1.0f};
+    Start([](engine::Scene& scene) {
+        AddCamera(scene);
+        AddSprite(scene, "ring", {-1.0f, 1.5f, 0.0f}).transform().SetLocalEulerZ(33.0f);
+        auto& wide = AddSprite(scene, "green", {0.8f, -1.0f, 0.0f});
+        wide.transform().SetLocalScale({1.7f, 0.6f, 1.0f});
+        wide.flipX = true;
+        AddSprite(scene, "bar", {0.0f, -3.0f, 0.0f}).transform().SetLocalEulerZ(90.0f);
+        auto& canvas = AddCanvas(scene);
+        auto& image = AddImage(scene, canvas, {-40.0f, -60.0f}, {70.0f, 45.0f}, Color::White());
+        image.GetComponent<engine::Image>()->sprite = engine::SpriteLibrary::Find("ring");
+    });
+    FramesAndDraw();
+    std::vector<Rgb> scaled;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) scaled.push_back(PixelAt(static_cast<float>(x), static_cast<float>(y)));
+    const int before = frontEnd().drawer().spriteTextures().exactCount();
+    for (int i = 0; i < 12; ++i) FramesAndDraw();
+    EXPECT_GE(frontEnd().drawer().spriteTextures().exactCount() - before, 4) << "each placement got its picture";
+    long total = 0;
+    int far = 0;
+    for (int y = 0, i = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x, ++i) {
+            const int d = PixelAt(static_cast<float>(x), static_cast<float>(y)).DistanceTo(scaled[static_cast<std::size_t>(i)]);
+            total += d;
+            far += d > 96;
+        }
+    EXPECT_LT(static_cast<double>(total) / (kWidth * kHeight), 1.0) << "mean difference per pixel";
+    EXPECT_LT(far, 400) << "only edge pixels (SDL turns without smoothing) may differ much";
 }
 
 TEST_F(SceneDrawerTest, TintMultipliesArtAndSpritesWithoutArtArePlainBoxes) {
