@@ -34,6 +34,7 @@ void ReleaseFreedMemory() {
 template <class Item>
 void SortByOrder(std::vector<Item>& items) {
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
         return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
     });
 }
@@ -143,10 +144,10 @@ void SceneDrawer::CollectObject(const engine::GameObject& object, bool underCanv
     if (!object.activeInHierarchy()) return;
     const int sequence = sequence_++;
     if (const auto* r = object.GetComponent<engine::SpriteRenderer>(); r && r->enabled() && r->sprite)
-        spriteItems_.push_back({r->sortingOrder, sequence, r});
+        spriteItems_.push_back({r->sortingLayer, r->sortingOrder, sequence, r});
     if (const auto* c = object.GetComponent<engine::Canvas>()) {
         if (!c->enabled()) return;  // a disabled canvas hides its whole UI
-        canvasItems_.push_back({c->sortingOrder, sequence, &object});  // nested ones are drawn as their own
+        canvasItems_.push_back({0, c->sortingOrder, sequence, &object});  // nested ones are drawn as their own
         underCanvas = true;
     }
     for (const engine::Transform* child : object.transform().children()) CollectObject(child->gameObject(), underCanvas);

@@ -26,7 +26,7 @@ struct DrawStats {
 
 // Draws what the loaded scene and the persistent scene show, in this order:
 //   1. the main camera's background colour over the whole output (black without a camera);
-//   2. the sprite renderers the camera sees, by ascending sorting order, ties in hierarchy
+//   2. the sprite renderers the camera sees, by ascending sorting layer, then sorting order, ties in hierarchy
 //      order (roots in creation order, loaded scene first), through the orthographic camera;
 //   3. the UI: canvases by ascending sorting order (ties in hierarchy order), each drawn
 //      depth-first in hierarchy order, so what a builder made last (the curtain) lies on top.
@@ -66,11 +66,13 @@ public:
 
 private:
     struct SpriteItem {
+        int layer;
         int order;
         int sequence;
         const engine::SpriteRenderer* renderer;
     };
     struct CanvasItem {
+        int layer;  // always 0: canvases have no layers
         int order;
         int sequence;
         const engine::GameObject* object;
