@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 
@@ -58,5 +59,34 @@ inline constexpr int kWallOrder = 4;
 inline constexpr int kSpikeOrder = 5;
 inline constexpr int kPlayerOrder = 300;  // over the wall, so the player is never hidden
 inline constexpr int kMaskOrder = 301;
+inline constexpr int kShadowOrder = kPlayerOrder - 1;  // under the player's feet, over the step
+
+// The backdrop lies on sorting layers below the world's (0), so whatever order the parallax
+// sprites get from their scale (-1 to 3) they stay behind the staircase, the wall and the player.
+inline constexpr int kBackdropLayer = -2;  // the full-view wash
+inline constexpr int kParallaxLayer = -1;  // the drifting clouds
+inline constexpr int kParallaxTemplateOrder = 0;  // kept by sprites placed ahead of the player
+// The clouds and the shadow are drawn opaque and see-through by their tint: faint, so the
+// clouds stay low-contrast on every palette colour.
+inline constexpr engine::Color kParallaxTint{1.0f, 1.0f, 1.0f, 0.14f};
+inline constexpr engine::Color kShadowTint{1.0f, 1.0f, 1.0f, 0.3f};
+// The wash hangs in front of the camera (a child of it), inside its clip planes.
+inline constexpr engine::Vec3 kBackdropOffset{0.0f, 0.0f, 20.0f};
+// The shadow under the player's feet (the player's sprite is 2.5 tall about its centre).
+inline constexpr engine::Vec3 kShadowOffset{0.0f, -1.2f, 0.0f};
+
+// The clouds present when the scene starts, around and ahead of the first view (x from -4 to 10,
+// y from -12.5 to 12.5), the lower third included: where, how large (the parallax factor), and
+// the sorting order the row rule gives that scale.
+struct SceneCloud {
+    engine::Vec2 position;
+    float scale;
+    int sortingOrder;
+};
+inline constexpr SceneCloud kSceneClouds[] = {
+    {{-2.5f, 8.5f}, 1.4f, 1},  {{5.5f, 5.0f}, 0.8f, 0},   {{8.5f, -3.5f}, 2.2f, 2}, {{-0.5f, -8.0f}, 2.6f, 2},
+    {{7.0f, 11.0f}, 1.1f, 1},  {{1.5f, 1.0f}, 0.5f, 0},   {{2.5f, -4.5f}, 0.7f, 0}, {{14.0f, 7.0f}, 1.8f, 1},
+    {{18.0f, 13.0f}, 2.4f, 2},
+};
 
 }  // namespace content::layout
