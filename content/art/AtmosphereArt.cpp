@@ -16,13 +16,14 @@ void DrawBackdrop(Painter& p) {
 }
 
 // A soft cloud, its edges blurred; the renderer's tint makes it faint, so it reads as depth and
-// never as something to land on.
+// never as something to land on. Small at scale 1: the sprite's scale is its depth, and the
+// placement ahead of the player leaves a gap of scale x width, so a small cloud drifts into view
+// after a jump or two instead of being recycled before it gets there.
 void DrawBackgroundCloud(Painter& p) {
-    const Color puff = kWhite;
-    const auto body = Union(Ellipse{{-0.55f, -0.12f}, {0.5f, 0.3f}}, Ellipse{{0.05f, 0.05f}, {0.55f, 0.42f}},
-                            Ellipse{{0.62f, -0.1f}, {0.42f, 0.28f}}, RoundBox{{0.0f, -0.22f}, {1.0f, 0.18f}, 0.18f});
-    p.Soft(body, puff, 0.12f);
-    p.Soft(Ellipse{{-0.05f, -0.3f}, {0.8f, 0.12f}}, Color{0.86f, 0.88f, 0.94f, 0.6f}, 0.12f);  // a shaded belly
+    const auto body = Union(Ellipse{{-0.28f, -0.06f}, {0.25f, 0.15f}}, Ellipse{{0.02f, 0.03f}, {0.28f, 0.21f}},
+                            Ellipse{{0.31f, -0.05f}, {0.21f, 0.14f}}, RoundBox{{0.0f, -0.11f}, {0.5f, 0.09f}, 0.09f});
+    p.Soft(body, kWhite, 0.06f);
+    p.Soft(Ellipse{{-0.02f, -0.15f}, {0.4f, 0.06f}}, Color{0.86f, 0.88f, 0.94f, 0.6f}, 0.06f);  // a shaded belly
 }
 
 // The player's contact shadow: a flat blurred oval, made faint by the renderer's tint.

@@ -37,7 +37,7 @@ std::vector<SpriteArt> BuildCatalog() {
         {kSpike, {0.5f, 0.32f}, &DrawSpike},
         {kHazardWall, {8.0f, 40.0f}, &DrawHazardWall},
         {kBackdrop, {5.4f, 9.6f}, &DrawBackdrop},
-        {kBackgroundCloud, {2.4f, 1.2f}, &DrawBackgroundCloud},
+        {kBackgroundCloud, {1.2f, 0.6f}, &DrawBackgroundCloud},
         {kPlayerShadow, {1.5f, 0.4f}, &DrawPlayerShadow},
         {kCurtainLeft, {5.4f, 19.2f}, &DrawCurtainLeft},
         {kCurtainRight, {5.4f, 19.2f}, &DrawCurtainRight},

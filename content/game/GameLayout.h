@@ -69,11 +69,11 @@ inline constexpr int kParallaxTemplateOrder = 0;  // kept by sprites placed ahea
 // The clouds and the shadow are drawn opaque and see-through by their tint: faint, so the
 // clouds stay low-contrast on every palette colour.
 inline constexpr engine::Color kParallaxTint{1.0f, 1.0f, 1.0f, 0.14f};
-inline constexpr engine::Color kShadowTint{1.0f, 1.0f, 1.0f, 0.3f};
+inline constexpr engine::Color kShadowTint{1.0f, 1.0f, 1.0f, 0.45f};
 // The wash hangs in front of the camera (a child of it), inside its clip planes.
 inline constexpr engine::Vec3 kBackdropOffset{0.0f, 0.0f, 20.0f};
 // The shadow under the player's feet (the player's sprite is 2.5 tall about its centre).
-inline constexpr engine::Vec3 kShadowOffset{0.0f, -1.2f, 0.0f};
+inline constexpr engine::Vec3 kShadowOffset{0.0f, -1.3f, 0.0f};  // on the step's top face
 
 // The clouds present when the scene starts, around and ahead of the first view (x from -4 to 10,
 // y from -12.5 to 12.5), the lower third included: where, how large (the parallax factor), and
@@ -84,9 +84,10 @@ struct SceneCloud {
     int sortingOrder;
 };
 inline constexpr SceneCloud kSceneClouds[] = {
-    {{-2.5f, 8.5f}, 1.4f, 1},  {{5.5f, 5.0f}, 0.8f, 0},   {{8.5f, -3.5f}, 2.2f, 2}, {{-0.5f, -8.0f}, 2.6f, 2},
-    {{7.0f, 11.0f}, 1.1f, 1},  {{1.5f, 1.0f}, 0.5f, 0},   {{2.5f, -4.5f}, 0.7f, 0}, {{14.0f, 7.0f}, 1.8f, 1},
-    {{18.0f, 13.0f}, 2.4f, 2},
+    {{-2.5f, 8.5f}, 2.8f, 2},  {{5.5f, 5.0f}, 1.6f, 1},  {{8.0f, -3.5f}, 3.0f, 3}, {{-0.5f, -8.0f}, 2.6f, 2},
+    {{7.0f, 11.0f}, 2.2f, 2},  {{1.5f, 1.0f}, 1.0f, -1}, {{2.5f, -4.5f}, 1.4f, 1}, {{12.0f, 7.0f}, 1.8f, 1},
+    {{15.0f, 12.0f}, 2.4f, 2}, {{-3.0f, -1.5f}, 1.2f, 1}, {{9.0f, 2.0f}, 1.3f, 1},  {{4.5f, -10.5f}, 2.0f, 2},
+    {{0.5f, 5.5f}, 0.8f, 0},   {{6.0f, -7.5f}, 1.7f, 1},  {{10.5f, -11.0f}, 2.9f, 2}, {{20.0f, 4.0f}, 1.5f, 1},
 };
 
 }  // namespace content::layout
