@@ -1,19 +1,19 @@
-#include "app/headless/runner/TraceWriter.h"
+#include "app/session/TraceWriter.h"
 
 #include <cerrno>
 #include <cstring>
 
-#include "app/headless/runner/JsonText.h"
-#include "app/headless/runner/SceneDump.h"
-#include "app/headless/runner/TextJoin.h"
+#include "app/session/JsonText.h"
+#include "app/session/SceneDump.h"
+#include "app/session/TextJoin.h"
 
-namespace runner {
+namespace session {
 
 bool TraceWriter::Open(const std::string& path, std::string& error) {
     Close();
     file_ = std::fopen(path.c_str(), "wb");
     if (!file_) {
-        error = Join({"stepfall-headless: --trace: cannot write '", path, "': ", std::strerror(errno)});
+        error = Join({"cannot write '", path, "': ", std::strerror(errno)});
         return false;
     }
     line_.reserve(256);
@@ -36,6 +36,13 @@ void TraceWriter::Begin(long frame, double time) {
 void TraceWriter::End() {
     line_ += "}\n";
     std::fwrite(line_.data(), 1, line_.size(), file_);
+    unflushed_ = true;
+}
+
+void TraceWriter::EndFrame() {
+    if (flush_ != Flush::EveryFrame || !file_ || !unflushed_) return;
+    std::fflush(file_);
+    unflushed_ = false;
 }
 
 void TraceWriter::Event(long frame, double time, const char* name, const double* args, int count) {
@@ -78,4 +85,4 @@ void TraceWriter::Dump(long frame, double time) {
     End();
 }
 
-}  // namespace runner
+}  // namespace session

@@ -5,7 +5,7 @@
 
 #include "engine/log/Log.h"
 
-namespace runner {
+namespace session {
 
 // Writes the run's trace: JSON Lines, each starting with "frame" and "time" (game seconds).
 //   {"frame":12,"time":0.325,"event":"OnSetPoint","args":[0]}
@@ -13,14 +13,21 @@ namespace runner {
 //   {"frame":0,"time":0,"load":"Game"}
 //   {"frame":40,"time":1.025,"dump":[...]}        (entries: see SceneDump.h)
 // Closed (no --trace), every call does nothing. One line buffer is reused for all lines.
+//
+// The flush policy says when the lines reach the file system: a headless run leaves it to the
+// C library's buffer (and the close); a live window flushes at the end of every frame that
+// wrote, so the trace can be followed while the game plays.
 class TraceWriter {
 public:
-    TraceWriter() = default;
+    enum class Flush { OnClose, EveryFrame };
+
+    explicit TraceWriter(Flush flush = Flush::OnClose) : flush_(flush) {}
     ~TraceWriter() { Close(); }
     TraceWriter(const TraceWriter&) = delete;
     TraceWriter& operator=(const TraceWriter&) = delete;
 
-    // Creates or truncates the file; on failure, fills `error` and returns false.
+    // Creates or truncates the file; on failure, fills `error` ("cannot write 'PATH': reason")
+    // and returns false.
     bool Open(const std::string& path, std::string& error);
     void Close();
     bool isOpen() const { return file_ != nullptr; }
@@ -29,13 +36,17 @@ public:
     void Log(long frame, double time, engine::LogLevel level, std::string_view text);
     void Load(long frame, double time, std::string_view scene);
     void Dump(long frame, double time);
+    // The end of a frame: flushes what it wrote under Flush::EveryFrame.
+    void EndFrame();
 
 private:
     void Begin(long frame, double time);
     void End();
 
+    Flush flush_;
     std::FILE* file_ = nullptr;
     std::string line_;
+    bool unflushed_ = false;
 };
 
-}  // namespace runner
+}  // namespace session
