@@ -35,6 +35,13 @@ platform::sdl::FrontEndDef FrontEndDefFor(const desktop::DesktopOptions& o) {
     return def;
 }
 
+const char* TraceClash(const desktop::DesktopOptions& o, const platform::sdl::FrontEndDef& def) {
+    if (o.tracePath.empty()) return nullptr;
+    if (!def.prefsPath.empty() && session::SameFile(o.tracePath, def.prefsPath)) return "preferences file";
+    if (!o.scriptPath.empty() && session::SameFile(o.tracePath, o.scriptPath)) return "--script file";
+    return nullptr;
+}
+
 }  // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -59,8 +66,9 @@ int main(int argc, char** argv) {
     session::ParsedScript script;
     if (!options.scriptPath.empty()) {
         std::string text;
-        if (!session::ReadFile(options.scriptPath, text)) {
-            std::fprintf(stderr, "stepfall: --script: cannot read '%s'\n", options.scriptPath.c_str());
+        std::string error;
+        if (!session::ReadFile(options.scriptPath, text, error)) {
+            std::fprintf(stderr, "stepfall: --script: cannot read '%s': %s\n", options.scriptPath.c_str(), error.c_str());
             return 2;
         }
         script = session::ParseScript(text);
@@ -70,6 +78,13 @@ int main(int argc, char** argv) {
         }
     }
 
+    const platform::sdl::FrontEndDef def = FrontEndDefFor(options);
+    // A trace written over the preferences or the script would destroy the game's own input.
+    if (const char* clash = TraceClash(options, def)) {
+        std::fprintf(stderr, "stepfall: --trace: '%s' is the %s\n", options.tracePath.c_str(), clash);
+        return 2;
+    }
+
     desktop::DesktopSession game(options, std::move(script.commands));
     std::string error;
     if (!game.OpenTrace(error)) {
@@ -77,7 +92,6 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const platform::sdl::FrontEndDef def = FrontEndDefFor(options);
     platform::sdl::FrontEnd frontEnd(def, desktop::ContentArt(), desktop::ContentSynth());
     if (!frontEnd.ok()) {
         if (def.offscreen)
@@ -105,8 +119,12 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::printf("stepfall: wrote %s after %ld frames\n", options.screenshotPath.c_str(), frontEnd.framesRun());
-        return 0;
+    } else {
+        frontEnd.RunWindow(game, options.frames);
     }
-    frontEnd.RunWindow(game, options.frames);
+    if (!game.play().trace().Close(error)) {
+        std::fprintf(stderr, "stepfall: --trace: %s\n", error.c_str());
+        return 1;
+    }
     return 0;
 }

@@ -26,7 +26,11 @@ struct FlagArgument {
 };
 FlagArgument SplitFlag(const std::string& argument);
 
-// The whole file as it is; false when it cannot be read.
-bool ReadFile(const std::string& path, std::string& text);
+// Reads the whole file; false with the reason in `error` when it cannot (a directory included:
+// reading one fails with EISDIR).
+bool ReadFile(const std::string& path, std::string& text, std::string& error);
+// Whether two paths name one file: the same inode when both exist, else the same absolute
+// path once "." and ".." and the symbolic links of its existing part are resolved.
+bool SameFile(const std::string& a, const std::string& b);
 
 }  // namespace session

@@ -39,7 +39,6 @@ public:
 
     // Opens the trace when one was asked for; false (and `error`) when it cannot be written.
     bool OpenTrace(std::string& error);
-    void CloseTrace() { trace_.Close(); }
 
     // Just before frame `frame` (0 is the first): lifts the last frame's taps, applies the
     // script's commands due, lets the bot act. False at a quit command: the front end sends the

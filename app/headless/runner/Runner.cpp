@@ -82,8 +82,21 @@ int Execute(const RunnerOptions& options, const std::vector<ScriptCommand>& scri
     if (quit) driver.engine().Quit();
 
     result.out = session::SummaryJson(play.Counts(frame)) + '\n';
-    play.CloseTrace();
+    if (std::string error; !play.trace().Close(error)) {
+        result.err += Join({"stepfall-headless: --trace: ", error, "\n"});
+        return 1;
+    }
     return 0;
+}
+
+// A trace written over the prefs or the script file would destroy the run's own input.
+std::string TraceClash(const RunnerOptions& options) {
+    if (options.tracePath.empty()) return {};
+    if (!options.prefsPath.empty() && session::SameFile(options.tracePath, options.prefsPath))
+        return Join({"stepfall-headless: --trace: '", options.tracePath, "' is the --prefs file"});
+    if (!options.scriptPath.empty() && session::SameFile(options.tracePath, options.scriptPath))
+        return Join({"stepfall-headless: --trace: '", options.tracePath, "' is the --script file"});
+    return {};
 }
 
 }  // namespace
@@ -108,11 +121,18 @@ RunResult RunHeadless(std::span<const std::string> args) {
         return result;
     }
 
+    if (std::string clash = TraceClash(options); !clash.empty()) {
+        result.err = clash + '\n';
+        result.exitCode = 2;
+        return result;
+    }
+
     session::ParsedScript script;
     if (!options.scriptPath.empty()) {
         std::string text;
-        if (!session::ReadFile(options.scriptPath, text)) {
-            result.err = Join({"stepfall-headless: --script: cannot read '", options.scriptPath, "'\n"});
+        std::string error;
+        if (!session::ReadFile(options.scriptPath, text, error)) {
+            result.err = Join({"stepfall-headless: --script: cannot read '", options.scriptPath, "': ", error, "\n"});
             result.exitCode = 2;
             return result;
         }
