@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <sys/wait.h>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -80,5 +82,44 @@ INSTANTIATE_TEST_SUITE_P(SameInput, TraceParity,
                          testing::Values(ParityCase{"Script", kScript, false, 900, 3, "\"OnPlayerJump\""},
                                          ParityCase{"Bot", nullptr, true, 1500, 5, "\"OnGameOverStarted\""}),
                          [](const testing::TestParamInfo<ParityCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The desktop refuses a trace that would overwrite its own input, and reports a trace it could
+// not write as a failure, as the runner does.
+TEST(DesktopTrace, RefusesToOverwriteItsInputAndReportsAFailedWrite) {
+    const TempDir dir;
+    const std::string script = dir / "script.txt";
+    const std::string prefs = dir / "prefs.json";
+    std::ofstream(script) << "5 tap 10 10\n";
+    std::ofstream(prefs) << "{}";
+    struct Case {
+        std::string flags;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--script " + script + " --trace " + script, 2, "is the --script file"},
+        {"--prefs " + prefs + " --trace " + prefs, 2, "is the preferences file"},
+        {"--trace /dev/full", 1, "cannot write '/dev/full'"},
+    };
+    for (const Case& c : cases) {
+        const std::string out = dir / "out.txt";
+        const std::string command = std::string(STEPFALL_DESKTOP_EXE) + " --screenshot " + dir / "shot.png" +
+                                    " --frames 3 --ads off " + c.flags + " > " + out + " 2>&1";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << c.flags;
+        EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.flags;
+        std::ifstream in(out);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find(c.message), std::string::npos) << c.flags << ": " << text;
+    }
+    std::ifstream kept(script);
+    std::string line;
+    std::getline(kept, line);
+    EXPECT_EQ(line, "5 tap 10 10");
+}
 
 }  // namespace
