@@ -2,7 +2,8 @@
 # Sets up the machine, then builds and tests everything:
 #   release    build the release preset and run its tests
 #   debug      build the debug preset (AddressSanitizer + UndefinedBehaviorSanitizer) and run its tests
-#   wasm       compile engine/ and game/ with em++ (scripts/wasm-check.sh)
+#   wasm       build the runner and the test programs with em++ and run the suites under node
+#              (scripts/wasm-test.sh; its dependencies come from scripts/wasm-deps.sh)
 # ./test.sh runs all of them; ./test.sh wasm (or release, debug) runs only those named.
 # Each stage prints one summary line; the script exits non-zero if any stage failed.
 set -uo pipefail
@@ -79,7 +80,7 @@ if stage setup scripts/setup.sh; then
         fi
     fi
     if wanted wasm; then
-        stage wasm-compile scripts/wasm-check.sh build/wasm
+        stage wasm scripts/wasm-test.sh -j"$jobs"
     fi
 fi
 

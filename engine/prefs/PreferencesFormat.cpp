@@ -86,6 +86,11 @@ bool ReadFloat(const Json& json, float& out) {
         const std::string& text = json.get_ref<const std::string&>();
         char* end = nullptr;
         out = std::strtof(text.c_str(), &end);
+        // Not every C library gives "-nan" its sign (emscripten's does not): set it from the text.
+        if (std::isnan(out)) {
+            const auto sign = text.find_first_not_of(" \t\n\v\f\r");
+            out = std::copysign(out, sign != std::string::npos && text[sign] == '-' ? -1.0f : 1.0f);
+        }
         return !text.empty() && end == text.c_str() + text.size();
     }
     return false;
