@@ -6,8 +6,6 @@
 
 namespace engine {
 
-class Camera;
-
 // Draws a sprite at its object's transform, centred on the object's position. The front end
 // draws renderers in ascending sortingOrder (ties in hierarchy order).
 class SpriteRenderer : public Component {
@@ -19,11 +17,9 @@ public:
     bool flipY = false;              // mirrored top-bottom (bounds unchanged)
 
     // World box around the sprite: its size times the lossy scale, turned by the world
-    // rotation. Without a sprite, an empty box at the position.
+    // rotation, whether or not the object is active. Without a sprite, an empty box at the
+    // position.
     Bounds bounds() const;
 };
-
-// Whether the renderer's bounds lie inside or cross what `camera` sees.
-bool IsVisibleFrom(const SpriteRenderer& renderer, const Camera& camera);
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/InputTranslator.h"
+#include "platform/sdl/KeyAxes.h"
 #include "platform/sdl/OverlayAdService.h"
 #include "platform/sdl/SdlRuntime.h"
 #include "platform/sdl/UrlOpener.h"
@@ -117,6 +118,7 @@ private:
     UrlOpener links_;
     engine::Preferences prefs_;
     InputTranslator input_;
+    KeyAxes keys_;
     FramePacer pacer_;
     CanvasFit canvasFit_;
     GameHooks noHooks_;

@@ -6,7 +6,9 @@
 #include <malloc.h>
 #endif
 
+#include "engine/animation/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -108,7 +110,7 @@ void SceneDrawer::Draw(int width, int height) {
     if (camera)
         for (const SpriteItem& item : spriteItems_) {
             PlacedSprite p;
-            if (PlaceSprite(*item.renderer, *camera, p)) placed_.push_back(p);
+            if (PlaceSprite(item.look, *camera, p)) placed_.push_back(p);
         }
     const SDL_Color background = camera ? ToSdlColor(camera->backgroundColor) : SDL_Color{0, 0, 0, 255};
     Clear(background);
@@ -136,14 +138,21 @@ void SceneDrawer::Collect(const engine::Scene& scene) {
 void SceneDrawer::Warm(const engine::GameObject& object) {
     if (const auto* r = object.GetComponent<engine::SpriteRenderer>(); r && r->sprite) sprites_.Prepare(*r->sprite);
     if (const auto* i = object.GetComponent<engine::Image>(); i && i->sprite) sprites_.Prepare(*i->sprite);
+    if (const auto* l = object.GetComponent<engine::Light2D>(); l && l->glow) sprites_.Prepare(*l->glow);
+    if (const auto* ps = object.GetComponent<engine::ParticleSystem>(); ps && ps->sprite) sprites_.Prepare(*ps->sprite);
     for (const engine::Transform* child : object.transform().children()) Warm(child->gameObject());
 }
 
 void SceneDrawer::CollectObject(const engine::GameObject& object, bool underCanvas) {
     if (!object.activeInHierarchy()) return;
     const int sequence = sequence_++;
-    if (const auto* r = object.GetComponent<engine::SpriteRenderer>(); r && r->enabled() && r->sprite)
-        spriteItems_.push_back({r->sortingOrder, sequence, r});
+    if (const auto* r = object.GetComponent<engine::SpriteRenderer>(); r && r->enabled() && r->sprite) {
+        const engine::Transform& t = r->transform();
+        const engine::Vec3 scale = t.GetLossyScale();
+        spriteItems_.push_back({r->sortingOrder, sequence,
+                                {r->sprite, t.GetPosition(), scale.x, scale.y, t.GetEulerZ(), r->color, r->flipX, r->flipY}});
+    }
+    CollectEffects(object, sequence);
     if (const auto* c = object.GetComponent<engine::Canvas>()) {
         if (!c->enabled()) return;  // a disabled canvas hides its whole UI
         canvasItems_.push_back({c->sortingOrder, sequence, &object});  // nested ones are drawn as their own
@@ -152,15 +161,35 @@ void SceneDrawer::CollectObject(const engine::GameObject& object, bool underCanv
     for (const engine::Transform* child : object.transform().children()) CollectObject(child->gameObject(), underCanvas);
 }
 
-bool SceneDrawer::PlaceSprite(const engine::SpriteRenderer& r, const engine::Camera& camera, PlacedSprite& out) {
+void SceneDrawer::CollectEffects(const engine::GameObject& object, int sequence) {
+    if (const auto* light = object.GetComponent<engine::Light2D>(); light && light->isLit()) {
+        const engine::Sprite& glow = *light->glow;
+        engine::Color color = light->color;
+        color.a *= std::clamp(light->intensity, 0.0f, 1.0f);
+        const float d = 2.0f * light->radius;
+        spriteItems_.push_back({light->sortingOrder, sequence,
+                                {&glow, light->transform().GetPosition(), d / std::max(glow.size.x, 1e-3f),
+                                 d / std::max(glow.size.y, 1e-3f), 0.0f, color, false, false}});
+    }
+    if (const auto* ps = object.GetComponent<engine::ParticleSystem>(); ps && ps->enabled() && ps->sprite) {
+        const engine::Sprite& art = *ps->sprite;
+        for (const engine::Particle& p : ps->particles()) {
+            const float size = ps->SizeOf(p);
+            spriteItems_.push_back({ps->sortingOrder, sequence,
+                                    {&art, p.position, size / std::max(art.size.x, 1e-3f),
+                                     size / std::max(art.size.y, 1e-3f), 0.0f, ps->ColorOf(p), false, false}});
+        }
+    }
+}
+
+bool SceneDrawer::PlaceSprite(const SpriteLook& r, const engine::Camera& camera, PlacedSprite& out) {
     const engine::Sprite& sprite = *r.sprite;
-    const engine::Transform& t = r.transform();
-    const engine::Vec3 scale = t.GetLossyScale();
+    const engine::Vec3 scale{r.scaleX, r.scaleY, 1.0f};
     const float pixelsPerUnit = camera.orthographicSize > 0.0f ? height_ / (2.0f * camera.orthographicSize) : 0.0f;
     const float w = sprite.size.x * std::fabs(scale.x) * pixelsPerUnit;
     const float h = sprite.size.y * std::fabs(scale.y) * pixelsPerUnit;
     if (w < 0.01f || h < 0.01f) return false;
-    const engine::Vec3 centre = camera.WorldToScreenPoint(t.GetPosition());
+    const engine::Vec3 centre = camera.WorldToScreenPoint(r.position);
     const float cx = centre.x;
     const float cy = FlipY(centre.y, height_);
     // Culled when even its turned box (within the half diagonal) misses the screen.
@@ -178,7 +207,7 @@ bool SceneDrawer::PlaceSprite(const engine::SpriteRenderer& r, const engine::Cam
     if (r.flipX != (scale.x < 0.0f)) out.flip |= SDL_FLIP_HORIZONTAL;
     if (r.flipY != (scale.y < 0.0f)) out.flip |= SDL_FLIP_VERTICAL;
     // The world turns anticlockwise with y up; SDL turns clockwise with y down.
-    out.angle = -t.GetEulerZ();
+    out.angle = -r.eulerZ;
     if (std::fabs(std::remainder(out.angle, 360.0f)) < 0.01f) out.angle = 0.0f;
 
     const SpritePlacement placement{static_cast<int>(dw), static_cast<int>(dh), out.angle,

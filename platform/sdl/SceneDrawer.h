@@ -3,12 +3,15 @@
 
 #include <vector>
 
+#include "engine/math/Color.h"
+#include "engine/math/Vec3.h"
 #include "engine/render/SpriteArt.h"
 #include "platform/sdl/SpriteTextures.h"
 #include "platform/sdl/TextTextures.h"
 
 namespace engine {
 class Camera;
+struct Sprite;
 class GameObject;
 class Scene;
 class SpriteRenderer;
@@ -26,8 +29,10 @@ struct DrawStats {
 
 // Draws what the loaded scene and the persistent scene show, in this order:
 //   1. the main camera's background colour over the whole output (black without a camera);
-//   2. the sprite renderers the camera sees, by ascending sorting order, ties in hierarchy
-//      order (roots in creation order, loaded scene first), through the orthographic camera;
+//   2. the sprite renderers, the glows of 2D lights and the live particles of particle systems
+//      that the camera sees, by ascending sorting order, ties in hierarchy order (roots in
+//      creation order, loaded scene first; a system's particles together), through the
+//      orthographic camera;
 //   3. the UI: canvases by ascending sorting order (ties in hierarchy order), each drawn
 //      depth-first in hierarchy order, so what a builder made last (the curtain) lies on top.
 //      Images are filled rectangles or stretched sprites, labels are DejaVu Sans (bold from
@@ -65,10 +70,19 @@ public:
     SpriteTextures& spriteTextures() { return sprites_; }
 
 private:
+    // One sprite to draw: its art and where, as a renderer, a light or a particle gives it.
+    struct SpriteLook {
+        const engine::Sprite* sprite = nullptr;
+        engine::Vec3 position;
+        float scaleX = 1.0f, scaleY = 1.0f;  // may be negative (mirrored)
+        float eulerZ = 0.0f;                 // degrees anticlockwise
+        engine::Color color;
+        bool flipX = false, flipY = false;
+    };
     struct SpriteItem {
         int order;
         int sequence;
-        const engine::SpriteRenderer* renderer;
+        SpriteLook look;
     };
     struct CanvasItem {
         int order;
@@ -88,8 +102,9 @@ private:
         float angle = 0.0f;  // degrees clockwise, SDL's way
         int flip = 0;        // SDL_RendererFlip bits
     };
-    // Places a renderer; false when it is not to be seen.
-    bool PlaceSprite(const engine::SpriteRenderer& renderer, const engine::Camera& camera, PlacedSprite& out);
+    // Places a sprite; false when it is not to be seen.
+    bool PlaceSprite(const SpriteLook& look, const engine::Camera& camera, PlacedSprite& out);
+    void CollectEffects(const engine::GameObject& object, int sequence);
     void DrawPlaced(const PlacedSprite& placed);
     // Draws an exact picture 1:1 into `box` (SDL coordinates).
     void DrawExact(const SpritePicture& picture, const SDL_FRect& box, SDL_Color tint);

@@ -2,12 +2,12 @@
 #include <string_view>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/WebLink.h"
 
 namespace platform::sdl {
 
-// Whether `url` is an absolute http or https link (scheme in any case, something after it)
-// with no control characters or spaces in it: the only links the desktop opens.
-bool IsWebLink(std::string_view url);
+// The only links the desktop opens.
+using engine::IsWebLink;
 
 // Opens web links in the desktop's browser through SDL_OpenURL, never through a shell; any
 // other link is refused with a warning.

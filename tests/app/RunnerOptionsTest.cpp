@@ -85,6 +85,7 @@ TEST(RunnerOptions, BadCommandLinesExitWithCode2AndSayWhy) {
         {{"--bot=yes"}, "--bot takes no value"},
         {{"--scene", "Nowhere"}, "no scene named 'Nowhere'"},
         {{"--script", "/nonexistent/script.txt"}, "cannot read '/nonexistent/script.txt'"},
+        {{"--script", "/"}, "cannot read '/': Is a directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/prefs/Preferences.h"
+#include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenService.h"
@@ -145,6 +146,24 @@ TEST_F(ColorManagerTest, HoldsThenBlendsLinearlyThenStoresAndGoesOn) {
     const int firstStored = framesRun;
     store.DeleteKey(kKey);
     EXPECT_NEAR(RunUntilStored(firstStored + kCycleFrames + 10), firstStored + kCycleFrames, 1);
+}
+
+// Each change picks any colour of the palette, the last one included.
+TEST_F(ColorManagerTest, EveryPaletteColourIsPicked) {
+    const Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
+    const std::vector<Color> palette{kRed, kBlue, kGreen};
+    engine::Random::Seed(7);
+    Make(palette);
+    GameManager::OnGameStart.Raise();
+    int reached[3] = {};
+    for (int change = 0; change < 40; ++change) {
+        store.DeleteKey(kKey);
+        RunUntilStored(framesRun + kCycleFrames + 10);
+        ASSERT_TRUE(store.HasKey(kKey)) << "change " << change;
+        for (std::size_t i = 0; i < palette.size(); ++i) reached[i] += Shown() == palette[i];
+    }
+    for (std::size_t i = 0; i < palette.size(); ++i) EXPECT_GT(reached[i], 0) << "colour " << i;
+    EXPECT_EQ(reached[0] + reached[1] + reached[2], 40);
 }
 
 TEST_F(ColorManagerTest, GameOverDuringTheHoldLetsThatChangeFinishAndStartsNoOther) {
