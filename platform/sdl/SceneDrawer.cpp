@@ -36,6 +36,7 @@ void ReleaseFreedMemory() {
 template <class Item>
 void SortByOrder(std::vector<Item>& items) {
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
         return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
     });
 }
@@ -149,13 +150,13 @@ void SceneDrawer::CollectObject(const engine::GameObject& object, bool underCanv
     if (const auto* r = object.GetComponent<engine::SpriteRenderer>(); r && r->enabled() && r->sprite) {
         const engine::Transform& t = r->transform();
         const engine::Vec3 scale = t.GetLossyScale();
-        spriteItems_.push_back({r->sortingOrder, sequence,
+        spriteItems_.push_back({r->sortingLayer, r->sortingOrder, sequence,
                                 {r->sprite, t.GetPosition(), scale.x, scale.y, t.GetEulerZ(), r->color, r->flipX, r->flipY}});
     }
     CollectEffects(object, sequence);
     if (const auto* c = object.GetComponent<engine::Canvas>()) {
         if (!c->enabled()) return;  // a disabled canvas hides its whole UI
-        canvasItems_.push_back({c->sortingOrder, sequence, &object});  // nested ones are drawn as their own
+        canvasItems_.push_back({0, c->sortingOrder, sequence, &object});  // nested ones are drawn as their own
         underCanvas = true;
     }
     for (const engine::Transform* child : object.transform().children()) CollectObject(child->gameObject(), underCanvas);
@@ -167,7 +168,7 @@ void SceneDrawer::CollectEffects(const engine::GameObject& object, int sequence)
         engine::Color color = light->color;
         color.a *= std::clamp(light->intensity, 0.0f, 1.0f);
         const float d = 2.0f * light->radius;
-        spriteItems_.push_back({light->sortingOrder, sequence,
+        spriteItems_.push_back({0, light->sortingOrder, sequence,
                                 {&glow, light->transform().GetPosition(), d / std::max(glow.size.x, 1e-3f),
                                  d / std::max(glow.size.y, 1e-3f), 0.0f, color, false, false}});
     }
@@ -175,7 +176,7 @@ void SceneDrawer::CollectEffects(const engine::GameObject& object, int sequence)
         const engine::Sprite& art = *ps->sprite;
         for (const engine::Particle& p : ps->particles()) {
             const float size = ps->SizeOf(p);
-            spriteItems_.push_back({ps->sortingOrder, sequence,
+            spriteItems_.push_back({0, ps->sortingOrder, sequence,
                                     {&art, p.position, size / std::max(art.size.x, 1e-3f),
                                      size / std::max(art.size.y, 1e-3f), 0.0f, ps->ColorOf(p), false, false}});
         }

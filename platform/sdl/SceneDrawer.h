@@ -30,9 +30,9 @@ struct DrawStats {
 // Draws what the loaded scene and the persistent scene show, in this order:
 //   1. the main camera's background colour over the whole output (black without a camera);
 //   2. the sprite renderers, the glows of 2D lights and the live particles of particle systems
-//      that the camera sees, by ascending sorting order, ties in hierarchy order (roots in
-//      creation order, loaded scene first; a system's particles together), through the
-//      orthographic camera;
+//      that the camera sees, by ascending sorting layer (lights and particles: layer 0), then
+//      sorting order, ties in hierarchy order (roots in creation order, loaded scene first; a
+//      system's particles together), through the orthographic camera;
 //   3. the UI: canvases by ascending sorting order (ties in hierarchy order), each drawn
 //      depth-first in hierarchy order, so what a builder made last (the curtain) lies on top.
 //      Images are filled rectangles or stretched sprites, labels are DejaVu Sans (bold from
@@ -80,11 +80,13 @@ private:
         bool flipX = false, flipY = false;
     };
     struct SpriteItem {
+        int layer;
         int order;
         int sequence;
         SpriteLook look;
     };
     struct CanvasItem {
+        int layer;  // always 0: canvases have no layers
         int order;
         int sequence;
         const engine::GameObject* object;
