@@ -4,7 +4,8 @@
 #   debug      build the debug preset (AddressSanitizer + UndefinedBehaviorSanitizer) and run its tests
 #   wasm       build the runner and the test programs with em++ and run the suites under node
 #              (scripts/wasm-test.sh; its dependencies come from scripts/wasm-deps.sh)
-# ./test.sh runs all of them; ./test.sh wasm (or release, debug) runs only those named.
+#   fuzz       build the libFuzzer targets of fuzz/ and run each for 30 s (scripts/fuzz.sh)
+# ./test.sh runs all of them; ./test.sh wasm (or release, debug, fuzz) runs only those named.
 # Each stage prints one summary line; the script exits non-zero if any stage failed.
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")" || exit 1
@@ -59,8 +60,8 @@ wanted() {
 selected=("$@")
 for s in "${selected[@]}"; do
     case $s in
-        release|debug|wasm) ;;
-        *) echo "usage: $0 [release] [debug] [wasm]" >&2; exit 2 ;;
+        release|debug|wasm|fuzz) ;;
+        *) echo "usage: $0 [release] [debug] [wasm] [fuzz]" >&2; exit 2 ;;
     esac
 done
 
@@ -81,6 +82,9 @@ if stage setup scripts/setup.sh; then
     fi
     if wanted wasm; then
         stage wasm scripts/wasm-test.sh -j"$jobs"
+    fi
+    if wanted fuzz; then
+        stage fuzz scripts/fuzz.sh --seconds 30
     fi
 fi
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
@@ -118,6 +119,22 @@ TEST_F(ColorManagerTest, ReactivationShowsTheColourStoredMeanwhileAndQuitFlushes
     const int saves = store.SaveCount();
     driver.engine().Quit();
     EXPECT_EQ(store.SaveCount(), saves + 1);
+}
+
+// A damaged stored colour is reported once per read: once when the component starts (Awake
+// and its first OnEnable once read it twice), and once more at each re-activation.
+TEST_F(ColorManagerTest, ADamagedStoredColourIsReportedOncePerRead) {
+    engine::CapturingLogSink log;
+    const std::string corrupt = std::string("Corrupt preference file for ") + kKey;
+    store.SetString(kKey, "not base64!");
+    ColorManager& manager = Make({kRed});
+    EXPECT_EQ(Shown(), Color::Clear());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, corrupt));
+
+    manager.gameObject().SetActive(false);
+    manager.gameObject().SetActive(true);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
 }
 
 TEST_F(ColorManagerTest, HoldsThenBlendsLinearlyThenStoresAndGoesOn) {
