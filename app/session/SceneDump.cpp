@@ -1,6 +1,6 @@
-#include "app/headless/runner/SceneDump.h"
+#include "app/session/SceneDump.h"
 
-#include "app/headless/runner/JsonText.h"
+#include "app/session/JsonText.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -10,7 +10,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
-namespace runner {
+namespace session {
 namespace {
 
 void AppendColor(std::string& out, const engine::Color& c) {
@@ -113,4 +113,4 @@ void AppendSceneDump(std::string& out) {
     out += ']';
 }
 
-}  // namespace runner
+}  // namespace session

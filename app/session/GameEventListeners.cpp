@@ -1,11 +1,11 @@
-#include "app/headless/runner/GameEventListeners.h"
+#include "app/session/GameEventListeners.h"
 
 #include "game/core/GameManager.h"
 #include "game/core/InputTouch.h"
 #include "game/player/PlayerManager.h"
 #include "game/ui/CanvasManager.h"
 
-namespace runner {
+namespace session {
 namespace {
 
 template <class... Args>
@@ -48,4 +48,4 @@ GameEventListeners::GameEventListeners() { ListenToAll(true); }
 
 GameEventListeners::~GameEventListeners() { ListenToAll(false); }
 
-}  // namespace runner
+}  // namespace session

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace runner {
+namespace session {
 
 // Holds a do-nothing handler on every static event of the game for as long as it lives.
 // An event with no handler is not raised at all, so the raise observer would miss, say,
@@ -15,4 +15,4 @@ public:
     GameEventListeners& operator=(const GameEventListeners&) = delete;
 };
 
-}  // namespace runner
+}  // namespace session

@@ -4,7 +4,7 @@
 
 // Appending JSON values to a text buffer. The runner's trace and summary are written with
 // these, into buffers that are reused, so a steady run allocates nothing for its output.
-namespace runner::json {
+namespace session::json {
 
 // A number as %.9g text (what a float needs to read back the same); null when not finite,
 // since JSON has no NaN or infinity.
@@ -20,4 +20,4 @@ void AppendNumbers(std::string& out, const float* values, int count);
 // `"key":`, with a comma before it unless it is the first member of its object.
 void AppendKey(std::string& out, std::string_view key, bool first = false);
 
-}  // namespace runner::json
+}  // namespace session::json

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace runner {
+namespace session {
 
 // Joins message pieces into one string. Used instead of chains that start with a literal
 // ("'" + text + "'"): g++ 12 at -O2 reports a false -Wrestrict inside such chains.
@@ -16,4 +16,4 @@ inline std::string Join(std::initializer_list<std::string_view> parts) {
     return out;
 }
 
-}  // namespace runner
+}  // namespace session

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-namespace runner {
+namespace session {
 
 // The bot's own random generator (PCG32), seeded from the run's seed. It is kept apart from
 // engine::Random so that the bot's draws leave the game's random sequence untouched: a bot
@@ -32,4 +32,4 @@ private:
     std::uint64_t state_;
 };
 
-}  // namespace runner
+}  // namespace session

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-namespace runner {
+namespace session {
 
 // What the runner counted; the rest of the summary is read from the scene at the end.
 struct RunCounts {
@@ -19,4 +19,4 @@ struct RunCounts {
 // camera "camera" is null.
 std::string SummaryJson(const RunCounts& counts);
 
-}  // namespace runner
+}  // namespace session

@@ -1,6 +1,6 @@
-#include "app/headless/runner/Script.h"
+#include "app/session/Script.h"
 
-#include "app/headless/runner/TextJoin.h"
+#include "app/session/TextJoin.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace runner {
+namespace session {
 namespace {
 
 struct Token {
@@ -194,4 +194,4 @@ ParsedScript ParseScript(std::string_view text) {
     return result;
 }
 
-}  // namespace runner
+}  // namespace session

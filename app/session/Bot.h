@@ -3,9 +3,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/headless/runner/BotRandom.h"
+#include "app/session/BotRandom.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vec2.h"
+#include "game/core/StepGeometry.h"
 
 namespace engine {
 class Button;
@@ -16,7 +17,7 @@ class GameManager;
 class PlayerManager;
 }  // namespace game
 
-namespace runner {
+namespace session {
 
 // How the bot plays; the defaults never miss.
 struct BotSettings {
@@ -25,7 +26,7 @@ struct BotSettings {
     float missChance = 0.0f;    // 0..1, chance that a step tap picks the wrong side
     float landingRay = 2.0f;    // world units the look reaches down from a step position (the
                                 // player's rayCastDistance when it has one)
-    float stepRise = 2.0f;      // world units between neighbouring step positions, up
+    float stepRise = game::kStepRise;  // world units between neighbouring step positions, up
     float giveUpAfter = 1.0f;   // real seconds a pressed button may stay pressable before the next is tried
 };
 
@@ -99,4 +100,4 @@ private:
     int presses_ = 0;
 };
 
-}  // namespace runner
+}  // namespace session

@@ -1,13 +1,13 @@
-#include "app/headless/runner/TraceWriter.h"
+#include "app/session/TraceWriter.h"
 
 #include <cerrno>
 #include <cstring>
 
-#include "app/headless/runner/JsonText.h"
-#include "app/headless/runner/SceneDump.h"
-#include "app/headless/runner/TextJoin.h"
+#include "app/session/JsonText.h"
+#include "app/session/SceneDump.h"
+#include "app/session/TextJoin.h"
 
-namespace runner {
+namespace session {
 
 bool TraceWriter::Open(const std::string& path, std::string& error) {
     Close();
@@ -16,7 +16,7 @@ bool TraceWriter::Open(const std::string& path, std::string& error) {
     path_ = path;
     file_ = std::fopen(path.c_str(), "wb");
     if (!file_) {
-        error = Join({"stepfall-headless: --trace: cannot write '", path, "': ", std::strerror(errno)});
+        error = Join({"cannot write '", path, "': ", std::strerror(errno)});
         return false;
     }
     line_.reserve(256);
@@ -31,7 +31,7 @@ bool TraceWriter::Close(std::string& error) {
     }
     file_ = nullptr;
     if (!failed_) return true;
-    error = Join({"stepfall-headless: --trace: cannot write '", path_, "': ",
+    error = Join({"cannot write '", path_, "': ",
                   std::strerror(writeErrno_ != 0 ? writeErrno_ : EIO)});
     return false;
 }
@@ -54,6 +54,14 @@ void TraceWriter::End() {
     if (failed_) return;  // the trace is lost already; Close reports why
     errno = 0;
     if (std::fwrite(line_.data(), 1, line_.size(), file_) != line_.size()) Fail();
+    unflushed_ = true;
+}
+
+void TraceWriter::EndFrame() {
+    if (flush_ != Flush::EveryFrame || !file_ || failed_ || !unflushed_) return;
+    errno = 0;
+    if (std::fflush(file_) != 0) Fail();
+    unflushed_ = false;
 }
 
 void TraceWriter::Event(long frame, double time, const char* name, const double* args, int count) {
@@ -96,4 +104,4 @@ void TraceWriter::Dump(long frame, double time) {
     End();
 }
 
-}  // namespace runner
+}  // namespace session

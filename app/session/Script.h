@@ -5,7 +5,7 @@
 
 #include "engine/math/Vec2.h"
 
-namespace runner {
+namespace session {
 
 enum class CommandKind { Tap, Down, Up, Click, Press, Pause, Resume, Axis, Button, Quit };
 
@@ -36,4 +36,4 @@ struct ParsedScript {
 // "axis" and the value.
 ParsedScript ParseScript(std::string_view text);
 
-}  // namespace runner
+}  // namespace session

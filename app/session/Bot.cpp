@@ -1,4 +1,4 @@
-#include "app/headless/runner/Bot.h"
+#include "app/session/Bot.h"
 
 #include <algorithm>
 #include <concepts>
@@ -17,7 +17,7 @@
 #include "game/core/PlatformLogic.h"
 #include "game/player/PlayerManager.h"
 
-namespace runner {
+namespace session {
 namespace {
 
 // The player's state flags, read when the player class offers them (as members or as
@@ -295,4 +295,4 @@ engine::Vec2 Bot::TapPixel(bool left) const {
     return {(left ? kXs[0] : 1.0f - kXs[0]) * w, kYs[0] * h};
 }
 
-}  // namespace runner
+}  // namespace session

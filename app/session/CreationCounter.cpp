@@ -1,8 +1,8 @@
-#include "app/headless/runner/CreationCounter.h"
+#include "app/session/CreationCounter.h"
 
 #include "engine/scene/SceneManager.h"
 
-namespace runner {
+namespace session {
 
 std::uint64_t CreationCounter::LoadedCount() const {
     const engine::Scene* scene = engine::SceneManager::Current().activeScene();
@@ -40,4 +40,4 @@ std::uint64_t CreationCounter::Total() const {
     return total;
 }
 
-}  // namespace runner
+}  // namespace session

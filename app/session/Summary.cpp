@@ -1,9 +1,9 @@
-#include "app/headless/runner/Summary.h"
+#include "app/session/Summary.h"
 
 #include <algorithm>
 #include <variant>
 
-#include "app/headless/runner/JsonText.h"
+#include "app/session/JsonText.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
@@ -12,7 +12,7 @@
 #include "game/core/PlatformLogic.h"
 #include "game/player/PlayerManager.h"
 
-namespace runner {
+namespace session {
 namespace {
 
 void AppendIntOrNull(std::string& out, bool present, int value) {
@@ -98,4 +98,4 @@ std::string SummaryJson(const RunCounts& counts) {
     return out;
 }
 
-}  // namespace runner
+}  // namespace session

@@ -1,9 +1,9 @@
-#include "app/headless/runner/JsonText.h"
+#include "app/session/JsonText.h"
 
 #include <cmath>
 #include <cstdio>
 
-namespace runner::json {
+namespace session::json {
 
 void AppendNumber(std::string& out, double value) {
     if (!std::isfinite(value)) {
@@ -105,4 +105,4 @@ void AppendKey(std::string& out, std::string_view key, bool first) {
     out += ':';
 }
 
-}  // namespace runner::json
+}  // namespace session::json

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace runner {
+namespace session {
 
 // Appends a JSON array with one entry per scene object: the loaded scene's, then the
 // persistent scene's, each depth-first in hierarchy order (roots in creation order), inactive
@@ -22,4 +22,4 @@ namespace runner {
 //                  and every CanvasGroup above); else CanvasGroup: its own flag
 void AppendSceneDump(std::string& out);
 
-}  // namespace runner
+}  // namespace session

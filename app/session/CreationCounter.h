@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-namespace runner {
+namespace session {
 
 // Counts the scene objects created after a scene's first touch, for the summary's
 // "objects_created_after_start". A pooled game creates none once it runs.
@@ -38,4 +38,4 @@ private:
     std::uint64_t persistentBaseline_ = 0;
 };
 
-}  // namespace runner
+}  // namespace session
