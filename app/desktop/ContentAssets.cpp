@@ -31,11 +31,15 @@ public:
 
 }  // namespace
 
-bool RegisterContentScenes() {
+bool RegisterContentScenes(std::string_view game) {
 #if defined(STEPFALL_DESKTOP_HAS_SCENES)
     static bool registered = false;
-    if (!registered) content::RegisterScenes();
+    static content::GameId current = content::GameId::Step;
+    content::GameId wanted = content::GameId::Step;
+    content::ParseGameId(game, wanted);
+    if (!registered || wanted != current) content::RegisterGame(wanted);
     registered = true;
+    current = wanted;
     return true;
 #else
     return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -7,9 +8,9 @@
 
 namespace desktop {
 
-// Registers the scenes, sprites and templates of content/ (once per process); false while
-// content registers none.
-bool RegisterContentScenes();
+// Registers the build list, sprites and templates of content/'s game "step" or "bouncer"
+// (again only when the game changes); false while content registers none.
+bool RegisterContentScenes(std::string_view game = "step");
 
 // The art source of content/ (or one that has no art, so sprites draw as plain boxes).
 const engine::SpriteArtSource& ContentArt();

@@ -59,6 +59,7 @@ void DesktopSession::OnRaise(const char* name, const double* args, int count) {
 void DesktopSession::SceneLoaded(const std::string& name) {
     trace_.Load(frame_, engine::Time::time(), name);
     bot_.OnSceneLoaded();
+    bouncerBot_.OnSceneLoaded();
 }
 
 void DesktopSession::Write(engine::LogLevel level, std::string_view text) {
@@ -121,7 +122,14 @@ void DesktopSession::BeforeFrame(long frame) {
     buttonReleases_.clear();
     for (; nextCommand_ < script_.size() && script_[nextCommand_].frame <= frame; ++nextCommand_)
         Apply(script_[nextCommand_]);
-    if (options_.bot) {
+    if (options_.bot && options_.game == "bouncer") {
+        const runner::BouncerMove move = bouncerBot_.Decide();
+        engine::Input::SetAxis("Horizontal", move.horizontal);
+        if (move.jump) {
+            engine::Input::QueueButtonDown("Jump");
+            buttonReleases_.push_back("Jump");
+        }
+    } else if (options_.bot) {
         const runner::BotAction action = bot_.Decide();
         if (action.kind == runner::BotAction::Kind::Tap) Tap(action.pixel);
         if (action.kind == runner::BotAction::Kind::Press && action.target) action.target->OnPointerClick();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/headless/runner/Bot.h"
+#include "app/headless/runner/BouncerBot.h"
 #include "app/headless/runner/Script.h"
 #include "app/desktop/DesktopOptions.h"
 #include "app/desktop/LiveTrace.h"
@@ -50,6 +51,7 @@ private:
     std::size_t nextCommand_ = 0;
     LiveTrace trace_;
     runner::Bot bot_;
+    runner::BouncerBot bouncerBot_;
     std::vector<std::string> buttonReleases_;
     long frame_ = 0;  // the frame running, or the next to run between frames
 };

@@ -97,10 +97,11 @@ int main(int argc, char** argv) {
     }
 
     frontEnd.SetHooks(session);
-    desktop::RegisterContentScenes();
+    desktop::RegisterContentScenes(options.game);
     auto& scenes = engine::SceneManager::Current();
     if (!scenes.IsRegistered(options.scene)) {
-        std::fprintf(stderr, "stepfall: --scene: no scene named '%s' is registered\n", options.scene.c_str());
+        std::fprintf(stderr, "stepfall: --scene: no scene named '%s' in the game '%s'\n", options.scene.c_str(),
+                     options.game.c_str());
         return 2;
     }
     if (!scenes.LoadSceneNow(options.scene)) return 1;

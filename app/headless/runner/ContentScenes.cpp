@@ -1,21 +1,18 @@
 #include "app/headless/runner/Runner.h"
 
-// content/Scenes.h declares content::RegisterScenes() once the game scene is built in code.
-// (app/headless/CMakeLists.txt rebuilds this file when that header appears.)
-#if __has_include("content/Scenes.h")
 #include "content/Scenes.h"
-#define STEPFALL_RUNNER_HAS_CONTENT_SCENES 1
-#endif
 
 namespace runner {
 
-void RegisterContentScenes() {
-#if defined(STEPFALL_RUNNER_HAS_CONTENT_SCENES)
+void RegisterContentScenes(std::string_view game) {
     static bool registered = false;
-    if (registered) return;
+    static content::GameId current = content::GameId::Step;
+    content::GameId wanted = content::GameId::Step;
+    content::ParseGameId(game, wanted);
+    if (registered && wanted == current) return;
     registered = true;
-    content::RegisterScenes();
-#endif
+    current = wanted;
+    content::RegisterGame(wanted);
 }
 
 }  // namespace runner

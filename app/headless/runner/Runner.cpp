@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "app/headless/runner/Bot.h"
+#include "app/headless/runner/BouncerBot.h"
 #include "app/headless/runner/CreationCounter.h"
 #include "app/headless/runner/GameEventListeners.h"
 #include "app/headless/runner/Summary.h"
@@ -119,6 +120,7 @@ private:
         trace_.Load(frame_, engine::Time::time(), scene);
         counter_.OnSceneLoaded();
         bot_.OnSceneLoaded();
+        bouncerBot_.OnSceneLoaded();
     }
 
     void TouchDown(int finger, engine::Vec2 pixel) {
@@ -151,6 +153,7 @@ private:
     TraceWriter trace_;
     CreationCounter counter_;
     Bot bot_;
+    BouncerBot bouncerBot_;
     long frame_ = 0;  // the frame running, or the next to run between frames
     int gameOvers_ = 0;
     std::vector<int> tapReleases_;
@@ -202,6 +205,15 @@ bool HeadlessRun::Apply(const ScriptCommand& c) {
 }
 
 void HeadlessRun::ApplyBot() {
+    if (options_.game == "bouncer") {
+        const BouncerMove move = bouncerBot_.Decide();
+        engine::Input::SetAxis("Horizontal", move.horizontal);
+        if (move.jump) {
+            engine::Input::QueueButtonDown("Jump");
+            buttonReleases_.push_back("Jump");
+        }
+        return;
+    }
     const BotAction action = bot_.Decide();
     switch (action.kind) {
         case BotAction::Kind::Tap: Tap(action.pixel); break;
@@ -365,9 +377,10 @@ RunResult RunHeadless(std::span<const std::string> args) {
         }
     }
 
-    RegisterContentScenes();
+    RegisterContentScenes(options.game);
     if (!engine::SceneManager::Current().IsRegistered(options.scene)) {
-        result.err = Join({"stepfall-headless: --scene: no scene named '", options.scene, "' is registered\n"});
+        result.err = Join({"stepfall-headless: --scene: no scene named '", options.scene, "' in the game '",
+                           options.game, "'\n"});
         result.exitCode = 2;
         return result;
     }

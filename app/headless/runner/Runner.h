@@ -1,6 +1,7 @@
 #pragma once
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/headless/runner/RunnerOptions.h"
@@ -23,7 +24,8 @@ RunResult RunHeadless(std::span<const std::string> args);
 // runs the frames and tears everything down again, leaving no observer, sink or handler behind.
 RunResult Run(const RunnerOptions& options, const std::vector<ScriptCommand>& script);
 
-// Registers the scenes of content/ (once per process); nothing while content has none.
-void RegisterContentScenes();
+// Registers the build list of content/'s game "step" or "bouncer" (again only when the game
+// changes).
+void RegisterContentScenes(std::string_view game = "step");
 
 }  // namespace runner
