@@ -35,12 +35,14 @@ bool ParseGameId(std::string_view name, GameId& out) {
 const char* GameIdName(GameId game) { return game == GameId::Bouncer ? "bouncer" : "step"; }
 
 void RegisterGame(GameId game) {
+    // The other game's scenes leave the build list.
     auto& scenes = engine::SceneManager::Current();
-    scenes.ClearRegistrations();
     if (game == GameId::Step) {
+        for (const char* name : {kSkyCloudsName, kFurForestName, kDuskName}) scenes.Unregister(name);
         RegisterScenes();
         return;
     }
+    scenes.Unregister(kGameSceneName);
     art::RegisterSprites();
     RegisterBouncerTemplates();
     scenes.Register(kSkyCloudsName, &BuildSkyClouds, kSkyCloudsBuildIndex);

@@ -18,7 +18,7 @@ enum class GameId {
 bool ParseGameId(std::string_view name, GameId& out);
 const char* GameIdName(GameId game);
 // Makes `game`'s build list the one the scene manager knows (the other game's scenes are
-// forgotten) and registers its sprites and templates. Safe to call again, for either game.
+// unregistered) and registers its sprites and templates. Safe to call again, for either game.
 void RegisterGame(GameId game);
 // The first scene of the game's build list.
 const char* FirstScene(GameId game);

@@ -189,9 +189,10 @@ void DrawGlow(Painter& p) {
         const float r = 1.0f - 0.11f * static_cast<float>(i);
         p.Soft(Circle{{0.0f, 0.0f}, r * 0.8f}, WithAlpha(kWhite, 0.14f), r * 0.25f);
     }
+    p.Soft(Circle{{0.0f, 0.0f}, 0.12f}, kWhite, 0.08f);  // the hot centre
 }
 
-void DrawPuff(Painter& p) { p.Soft(Circle{{0.0f, 0.0f}, 0.16f}, WithAlpha(kWhite, 0.95f), 0.08f); }
+void DrawPuff(Painter& p) { p.Soft(Circle{{0.0f, 0.0f}, 0.16f}, kWhite, 0.08f); }
 
 void DrawSpark(Painter& p) {
     p.Soft(Circle{{0.0f, 0.0f}, 0.07f}, WithAlpha(kWhite, 0.9f), 0.06f);
@@ -199,7 +200,8 @@ void DrawSpark(Painter& p) {
 }
 
 void DrawFarCloud(Painter& p) {
-    DrawPuffyCloud(p, {3.0f, 1.0f}, WithAlpha(kWhite, 0.7f), WithAlpha(kWhite, 0.45f), false);
+    // Opaque art, made faint by each level's tint.
+    DrawPuffyCloud(p, {3.0f, 1.0f}, kWhite, Rgb(0.86f, 0.92f, 1.0f), false);
 }
 
 void DrawSun(Painter& p) {

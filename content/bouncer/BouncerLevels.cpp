@@ -35,9 +35,9 @@ void BuildSkyClouds(engine::Scene& scene) {
     const Color white{1.0f, 1.0f, 1.0f, 1.0f};
     level::Backdrop(scene, bs::kSun, {30.0f, 9.0f}, 1.2f, white, -30);
     for (float x : {-6.0f, 10.0f, 24.0f, 40.0f, 55.0f})
-        level::Backdrop(scene, bs::kFarCloud, {x, 5.5f + 0.08f * x - 0.002f * x * x}, 1.0f, white, -25);
+        level::Backdrop(scene, bs::kFarCloud, {x, 5.5f + 0.08f * x - 0.002f * x * x}, 1.0f, {1.0f, 1.0f, 1.0f, 0.6f}, -25);
     for (float x : {3.0f, 19.0f, 33.0f, 48.0f})
-        level::Backdrop(scene, bs::kFarCloud, {x, -5.0f + 0.05f * x}, 1.4f, {1.0f, 1.0f, 1.0f, 0.8f}, -24);
+        level::Backdrop(scene, bs::kFarCloud, {x, -5.0f + 0.05f * x}, 1.4f, {1.0f, 1.0f, 1.0f, 0.5f}, -24);
 
     Haze(scene, {0.96f, 0.98f, 1.0f, 1.0f}, -2.0f);  // a sea of cloud below
     auto& hero = level::Hero(scene, {0.0f, 0.0f}, kKillHeight);
