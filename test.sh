@@ -2,8 +2,10 @@
 # Sets up the machine, then builds and tests everything:
 #   release    build the release preset and run its tests
 #   debug      build the debug preset (AddressSanitizer + UndefinedBehaviorSanitizer) and run its tests
-#   wasm       compile engine/ and game/ with em++ (scripts/wasm-check.sh)
-# ./test.sh runs all of them; ./test.sh wasm (or release, debug) runs only those named.
+#   wasm       build the runner and the test programs with em++ and run the suites under node
+#              (scripts/wasm-test.sh; its dependencies come from scripts/wasm-deps.sh)
+#   fuzz       build the libFuzzer targets of fuzz/ and run each for 30 s (scripts/fuzz.sh)
+# ./test.sh runs all of them; ./test.sh wasm (or release, debug, fuzz) runs only those named.
 # Each stage prints one summary line; the script exits non-zero if any stage failed.
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")" || exit 1
@@ -58,8 +60,8 @@ wanted() {
 selected=("$@")
 for s in "${selected[@]}"; do
     case $s in
-        release|debug|wasm) ;;
-        *) echo "usage: $0 [release] [debug] [wasm]" >&2; exit 2 ;;
+        release|debug|wasm|fuzz) ;;
+        *) echo "usage: $0 [release] [debug] [wasm] [fuzz]" >&2; exit 2 ;;
     esac
 done
 
@@ -79,7 +81,10 @@ if stage setup scripts/setup.sh; then
         fi
     fi
     if wanted wasm; then
-        stage wasm-compile scripts/wasm-check.sh build/wasm
+        stage wasm scripts/wasm-test.sh -j"$jobs"
+    fi
+    if wanted fuzz; then
+        stage fuzz scripts/fuzz.sh --seconds 30
     fi
 fi
 

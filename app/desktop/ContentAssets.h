@@ -1,5 +1,4 @@
 #pragma once
-#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -8,13 +7,9 @@
 
 namespace desktop {
 
-// Registers the build list, sprites and templates of content/'s game "step" or "bouncer"
-// (again only when the game changes); false while content registers none.
-bool RegisterContentScenes(std::string_view game = "step");
-
-// The art source of content/ (or one that has no art, so sprites draw as plain boxes).
+// The art source of content/.
 const engine::SpriteArtSource& ContentArt();
-// The clip synth of content/ (or one that knows no clip).
+// The clip synth of content/.
 const engine::ClipSynth& ContentSynth();
 // The clips the game plays, to synthesize at start.
 void ContentClips(std::vector<const engine::AudioClip*>& out);

@@ -17,6 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "platform/sdl/PixelMath.h"
 
@@ -36,6 +37,7 @@ void ReleaseFreedMemory() {
 template <class Item>
 void SortByOrder(std::vector<Item>& items) {
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
         return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
     });
 }
@@ -123,7 +125,7 @@ void SceneDrawer::Draw(int width, int height) {
         float above = 1.0f;
         if (const engine::Transform* parent = item.object->transform().parent())
             above = engine::CanvasGroup::EffectiveAlpha(parent->gameObject());
-        DrawUi(*item.object, above, scale);
+        DrawUi(*item.object, {1.0f, 1.0f, 1.0f, above}, scale);
     }
     lastTouched_.swap(touched_);
     touched_.clear();
@@ -149,13 +151,13 @@ void SceneDrawer::CollectObject(const engine::GameObject& object, bool underCanv
     if (const auto* r = object.GetComponent<engine::SpriteRenderer>(); r && r->enabled() && r->sprite) {
         const engine::Transform& t = r->transform();
         const engine::Vec3 scale = t.GetLossyScale();
-        spriteItems_.push_back({r->sortingOrder, sequence,
+        spriteItems_.push_back({r->sortingLayer, r->sortingOrder, sequence,
                                 {r->sprite, t.GetPosition(), scale.x, scale.y, t.GetEulerZ(), r->color, r->flipX, r->flipY}});
     }
     CollectEffects(object, sequence);
     if (const auto* c = object.GetComponent<engine::Canvas>()) {
         if (!c->enabled()) return;  // a disabled canvas hides its whole UI
-        canvasItems_.push_back({c->sortingOrder, sequence, &object});  // nested ones are drawn as their own
+        canvasItems_.push_back({0, c->sortingOrder, sequence, &object});  // nested ones are drawn as their own
         underCanvas = true;
     }
     for (const engine::Transform* child : object.transform().children()) CollectObject(child->gameObject(), underCanvas);
@@ -167,7 +169,7 @@ void SceneDrawer::CollectEffects(const engine::GameObject& object, int sequence)
         engine::Color color = light->color;
         color.a *= std::clamp(light->intensity, 0.0f, 1.0f);
         const float d = 2.0f * light->radius;
-        spriteItems_.push_back({light->sortingOrder, sequence,
+        spriteItems_.push_back({0, light->sortingOrder, sequence,
                                 {&glow, light->transform().GetPosition(), d / std::max(glow.size.x, 1e-3f),
                                  d / std::max(glow.size.y, 1e-3f), 0.0f, color, false, false}});
     }
@@ -175,7 +177,7 @@ void SceneDrawer::CollectEffects(const engine::GameObject& object, int sequence)
         const engine::Sprite& art = *ps->sprite;
         for (const engine::Particle& p : ps->particles()) {
             const float size = ps->SizeOf(p);
-            spriteItems_.push_back({ps->sortingOrder, sequence,
+            spriteItems_.push_back({0, ps->sortingOrder, sequence,
                                     {&art, p.position, size / std::max(art.size.x, 1e-3f),
                                      size / std::max(art.size.y, 1e-3f), 0.0f, ps->ColorOf(p), false, false}});
         }
@@ -269,29 +271,38 @@ void SceneDrawer::DrawExact(const SpritePicture& picture, const SDL_FRect& box, 
     SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
 }
 
-void SceneDrawer::DrawUi(const engine::GameObject& object, float alpha, float canvasScale) {
+namespace {
+
+engine::Color Multiply(engine::Color x, engine::Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
+
+}  // namespace
+
+// `tint` is what everything from `object` down is multiplied by: the alphas of the UI groups
+// above, and the state tints of the selectables above (a button that cannot be pressed is
+// drawn dimmed, its icon and caption with it).
+void SceneDrawer::DrawUi(const engine::GameObject& object, engine::Color tint, float canvasScale) {
     if (!object.activeInHierarchy()) return;
     if (const auto* group = object.GetComponent<engine::CanvasGroup>(); group && group->enabled())
-        alpha *= group->alpha;
-    if (alpha < kInvisibleAlpha) return;  // nothing below can show
+        tint.a *= group->alpha;
+    if (tint.a < kInvisibleAlpha) return;  // nothing below can show
+    if (const auto* selectable = object.GetComponent<engine::Selectable>(); selectable && selectable->enabled())
+        tint = Multiply(tint, selectable->CurrentTint());
     if (object.GetComponent<engine::RectTransform>()) {
-        DrawImage(object, alpha);
-        DrawText(object, alpha, canvasScale);
+        DrawImage(object, tint);
+        DrawText(object, tint, canvasScale);
     }
     for (const engine::Transform* child : object.transform().children()) {
         const engine::GameObject& c = child->gameObject();
         if (c.GetComponent<engine::Canvas>()) continue;  // a nested canvas is drawn as its own
-        DrawUi(c, alpha, canvasScale);
+        DrawUi(c, tint, canvasScale);
     }
 }
 
-void SceneDrawer::DrawImage(const engine::GameObject& object, float alpha) {
+void SceneDrawer::DrawImage(const engine::GameObject& object, engine::Color tint) {
     const auto* image = object.GetComponent<engine::Image>();
     if (!image || !image->enabled()) return;
-    engine::Color color = image->color;
-    color.a *= alpha;
-    const SDL_Color tint = ToSdlColor(color);
-    if (tint.a == 0) return;
+    const SDL_Color color = ToSdlColor(Multiply(image->color, tint));
+    if (color.a == 0) return;
     const SDL_FRect area = ToSdlRect(object.GetComponent<engine::RectTransform>()->ScreenRect(), height_);
     // Whole pixels, as for sprites.
     const SDL_FRect dst{std::round(area.x), std::round(area.y), std::round(area.w), std::round(area.h)};
@@ -302,22 +313,20 @@ void SceneDrawer::DrawImage(const engine::GameObject& object, float alpha) {
     if (image->sprite)
         texture = sprites_.Pick(*image->sprite, {static_cast<int>(dst.w), static_cast<int>(dst.h)}).texture;
     if (texture) {
-        Tint(texture, tint);
+        Tint(texture, color);
         SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
     } else {
-        Fill(dst, tint);
+        Fill(dst, color);
     }
     Touched(dst);
     ++stats_.images;
 }
 
-void SceneDrawer::DrawText(const engine::GameObject& object, float alpha, float canvasScale) {
+void SceneDrawer::DrawText(const engine::GameObject& object, engine::Color tint, float canvasScale) {
     const auto* label = object.GetComponent<engine::Text>();
     if (!label || !label->enabled() || label->text.empty()) return;
-    engine::Color color = label->color;
-    color.a *= alpha;
-    const SDL_Color tint = ToSdlColor(color);
-    if (tint.a == 0) return;
+    const SDL_Color color = ToSdlColor(Multiply(label->color, tint));
+    if (color.a == 0) return;
 
     const auto* rt = object.GetComponent<engine::RectTransform>();
     const engine::Rect rect = rt->ScreenRect();
@@ -345,7 +354,7 @@ void SceneDrawer::DrawText(const engine::GameObject& object, float alpha, float 
     }
     const float centreY = FlipY(rect.y + 0.5f * rect.height, height_);
     const SDL_FRect dst{std::round(x), std::round(centreY - 0.5f * h), w, h};
-    Tint(rendered.texture, tint);
+    Tint(rendered.texture, color);
     // A label being scaled (a pop, a pulse) changes size every frame; in software, smooth
     // scaling costs a stretch into a new picture per draw, so it is scaled by nearest pixels.
     if (sprites_.exactPictures())

@@ -30,13 +30,15 @@ struct DrawStats {
 // Draws what the loaded scene and the persistent scene show, in this order:
 //   1. the main camera's background colour over the whole output (black without a camera);
 //   2. the sprite renderers, the glows of 2D lights and the live particles of particle systems
-//      that the camera sees, by ascending sorting order, ties in hierarchy order (roots in
-//      creation order, loaded scene first; a system's particles together), through the
-//      orthographic camera;
+//      that the camera sees, by ascending sorting layer (lights and particles: layer 0), then
+//      sorting order, ties in hierarchy order (roots in creation order, loaded scene first; a
+//      system's particles together), through the orthographic camera;
 //   3. the UI: canvases by ascending sorting order (ties in hierarchy order), each drawn
 //      depth-first in hierarchy order, so what a builder made last (the curtain) lies on top.
 //      Images are filled rectangles or stretched sprites, labels are DejaVu Sans (bold from
-//      kBoldFromPixels up); colours are multiplied by the alphas of the UI groups above.
+//      kBoldFromPixels up); colours are multiplied by the alphas of the UI groups above and
+//      by the state tint of the selectables above (engine::Selectable::CurrentTint: dimmed
+//      while a button cannot be pressed).
 // Sprites and text are textures made once and kept; a frame in steady state allocates nothing.
 // Drawing in software, step 1 wipes only what the frame before drew on, when that is all that
 // changed the picture since (the same background, no overlay in between).
@@ -80,11 +82,13 @@ private:
         bool flipX = false, flipY = false;
     };
     struct SpriteItem {
+        int layer;
         int order;
         int sequence;
         SpriteLook look;
     };
     struct CanvasItem {
+        int layer;  // always 0: canvases have no layers
         int order;
         int sequence;
         const engine::GameObject* object;
@@ -108,9 +112,9 @@ private:
     void DrawPlaced(const PlacedSprite& placed);
     // Draws an exact picture 1:1 into `box` (SDL coordinates).
     void DrawExact(const SpritePicture& picture, const SDL_FRect& box, SDL_Color tint);
-    void DrawUi(const engine::GameObject& object, float alpha, float canvasScale);
-    void DrawImage(const engine::GameObject& object, float alpha);
-    void DrawText(const engine::GameObject& object, float alpha, float canvasScale);
+    void DrawUi(const engine::GameObject& object, engine::Color tint, float canvasScale);
+    void DrawImage(const engine::GameObject& object, engine::Color tint);
+    void DrawText(const engine::GameObject& object, engine::Color tint, float canvasScale);
     // Fills `rect` (SDL coordinates) with a colour, alpha-blended.
     void Fill(const SDL_FRect& rect, SDL_Color color);
     void Clear(SDL_Color color);

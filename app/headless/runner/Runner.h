@@ -1,13 +1,14 @@
 #pragma once
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/headless/runner/RunnerOptions.h"
-#include "app/headless/runner/Script.h"
+#include "app/session/Script.h"
 
 namespace runner {
+
+using session::ScriptCommand;
 
 // What a run printed and how it ended.
 struct RunResult {
@@ -24,8 +25,5 @@ RunResult RunHeadless(std::span<const std::string> args);
 // runs the frames and tears everything down again, leaving no observer, sink or handler behind.
 RunResult Run(const RunnerOptions& options, const std::vector<ScriptCommand>& script);
 
-// Registers the build list of content/'s game "step" or "bouncer" (again only when the game
-// changes).
-void RegisterContentScenes(std::string_view game = "step");
 
 }  // namespace runner

@@ -126,6 +126,31 @@ TEST_F(PlayerTest, AJumpEndsInTheSameFrameAtEveryFrameLength) {
     }
 }
 
+// The shape of the jump: the horizontal move eases out quadratically over 0.12 s; the rise
+// eases out quadratically over the first 0.06 s to jumpHeight above the landing, the drop onto
+// it is linear over the last 0.06 s. Sampled at the end of each 0.02 s frame.
+TEST_F(PlayerTest, TheJumpsMovesFollowTheirEases) {
+    const auto outQuad = [](float t) { return t * (2.0f - t); };
+    BuildPlayerScene();
+    StartScene();
+    const engine::Vec3 start = PlayerPosition();
+    const float distX = 3.0f;
+    const float rise = 2.0f + player->jumpHeight;  // the top of the arc over the start
+    driver.Tap(kLeftTap);
+    driver.Frame(kJumpDelta);  // the jump starts; its moves first advance in the next frame
+    for (int advance = 1; advance < kJumpFrames; ++advance) {
+        driver.Frame(kJumpDelta);
+        SCOPED_TRACE(testing::Message() << "advance " << advance);
+        const float time = kJumpDelta * static_cast<float>(advance);
+        const float expectedX = distX * outQuad(time / player->animTime);
+        const float leg = player->animTime * 0.5f;
+        const float expectedY = time < leg ? rise * outQuad(time / leg)
+                                           : rise - player->jumpHeight * ((time - leg) / leg);
+        EXPECT_NEAR(PlayerPosition().x - start.x, expectedX, 1e-4f);
+        EXPECT_NEAR(PlayerPosition().y - start.y, expectedY, 1e-4f);
+    }
+}
+
 // Taps every other frame while a jump is in the air, or after the hazard launched a game
 // over: none of them is heard, raises an event or moves the player or the camera.
 TEST_F(PlayerTest, TapsDuringAJumpOrAfterAGameOverChangeNothing) {
