@@ -24,6 +24,7 @@ class GameOverInterstitialTest : public GameSceneTest {
 protected:
     void SetUp() override {
         prefs.SetInt("LIFE", 1000);  // a continue for every game over
+        prefs.SetInt("NUMOFLEVELPLAYED", -1);  // the rate-us popup never asks (its buttons would take the taps)
         game::GameManager::OnGameOverEnded.Subscribe(this, &GameOverInterstitialTest::Ended);
     }
     void TearDown() override {
