@@ -11,7 +11,7 @@
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/InputTranslator.h"
-#include "platform/sdl/OverlayAdService.h"
+#include "platform/common/OverlayAdService.h"
 #include "platform/sdl/SdlRuntime.h"
 #include "platform/sdl/UrlOpener.h"
 

@@ -16,12 +16,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "platform/common/DrawOrder.h"
+#include "platform/common/ScreenPlacement.h"
 #include "platform/sdl/PixelMath.h"
 
 namespace platform::sdl {
 namespace {
-
-constexpr float kInvisibleAlpha = 1.0f / 512.0f;  // below half a byte: nothing to draw
 
 // Drawing art takes large scratch buffers that the allocator would otherwise keep for good;
 // after the textures of a scene are made, the freed memory goes back to the system.
@@ -29,21 +29,6 @@ void ReleaseFreedMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
-}
-
-template <class Item>
-void SortByOrder(std::vector<Item>& items) {
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
-    });
-}
-
-// The scene's main camera; the loaded scene's first, then the persistent scene's.
-const engine::Camera* MainCamera() {
-    auto& scenes = engine::SceneManager::Current();
-    if (const engine::Scene* s = scenes.activeScene())
-        if (const engine::Camera* c = s->mainCamera()) return c;
-    return scenes.persistentScene().mainCamera();
 }
 
 bool IsSoftware(SDL_Renderer* renderer) {
@@ -69,9 +54,7 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, const engine::SpriteArtSource& 
         SDL_UpdateTexture(white_, nullptr, &pixel, 4);
         SpriteTextures::MarkOpaque(white_);
     }
-    spriteItems_.reserve(512);
     placed_.reserve(512);
-    canvasItems_.reserve(16);
     touched_.reserve(kMaxPartialRects);
     lastTouched_.reserve(kMaxPartialRects);
 }
@@ -85,28 +68,19 @@ void SceneDrawer::Draw(int width, int height) {
     height_ = static_cast<float>(height);
     stats_ = {};
 
-    spriteItems_.clear();
-    canvasItems_.clear();
-    sequence_ = 0;
-    auto& scenes = engine::SceneManager::Current();
     if (warm_) {
         warm_ = false;
-        if (const engine::Scene* s = scenes.activeScene())
-            for (const engine::GameObject* root : s->roots()) Warm(*root);
-        for (const engine::GameObject* root : scenes.persistentScene().roots()) Warm(*root);
+        platform::DrawOrder::ForEachNamedSprite([this](const engine::Sprite& sprite) { sprites_.Prepare(sprite); });
         ReleaseFreedMemory();
     }
-    if (const engine::Scene* s = scenes.activeScene()) Collect(*s);
-    Collect(scenes.persistentScene());
-    SortByOrder(spriteItems_);
-    SortByOrder(canvasItems_);
+    order_.Collect();
 
-    const engine::Camera* camera = MainCamera();
+    const engine::Camera* camera = platform::DrawOrder::MainCamera();
     stats_.camera = camera != nullptr;
     // Placed first, so that the wipe knows which pixels an opaque picture covers anyway.
     placed_.clear();
     if (camera)
-        for (const SpriteItem& item : spriteItems_) {
+        for (const platform::DrawOrder::SpriteItem& item : order_.sprites()) {
             PlacedSprite p;
             if (PlaceSprite(*item.renderer, *camera, p)) placed_.push_back(p);
         }
@@ -114,14 +88,13 @@ void SceneDrawer::Draw(int width, int height) {
     Clear(background);
     for (const PlacedSprite& p : placed_) DrawPlaced(p);
 
-    for (const CanvasItem& item : canvasItems_) {
+    for (const platform::DrawOrder::CanvasItem& item : order_.canvases()) {
         const auto* canvas = item.object->GetComponent<engine::Canvas>();
         const float scale = canvas->scaleFactor > 0.0f ? canvas->scaleFactor : 1.0f;
-        // The groups above the canvas count too; DrawUi adds each group from here down.
-        float above = 1.0f;
-        if (const engine::Transform* parent = item.object->transform().parent())
-            above = engine::CanvasGroup::EffectiveAlpha(parent->gameObject());
-        DrawUi(*item.object, above, scale);
+        platform::ForEachUiObject(*item.object, [&](const engine::GameObject& object, float alpha) {
+            DrawImage(object, alpha);
+            DrawText(object, alpha, scale);
+        });
     }
     lastTouched_.swap(touched_);
     touched_.clear();
@@ -129,57 +102,18 @@ void SceneDrawer::Draw(int width, int height) {
     sprites_.EndFrame();
 }
 
-void SceneDrawer::Collect(const engine::Scene& scene) {
-    for (const engine::GameObject* root : scene.roots()) CollectObject(*root, false);
-}
-
-void SceneDrawer::Warm(const engine::GameObject& object) {
-    if (const auto* r = object.GetComponent<engine::SpriteRenderer>(); r && r->sprite) sprites_.Prepare(*r->sprite);
-    if (const auto* i = object.GetComponent<engine::Image>(); i && i->sprite) sprites_.Prepare(*i->sprite);
-    for (const engine::Transform* child : object.transform().children()) Warm(child->gameObject());
-}
-
-void SceneDrawer::CollectObject(const engine::GameObject& object, bool underCanvas) {
-    if (!object.activeInHierarchy()) return;
-    const int sequence = sequence_++;
-    if (const auto* r = object.GetComponent<engine::SpriteRenderer>(); r && r->enabled() && r->sprite)
-        spriteItems_.push_back({r->sortingOrder, sequence, r});
-    if (const auto* c = object.GetComponent<engine::Canvas>()) {
-        if (!c->enabled()) return;  // a disabled canvas hides its whole UI
-        canvasItems_.push_back({c->sortingOrder, sequence, &object});  // nested ones are drawn as their own
-        underCanvas = true;
-    }
-    for (const engine::Transform* child : object.transform().children()) CollectObject(child->gameObject(), underCanvas);
-}
-
 bool SceneDrawer::PlaceSprite(const engine::SpriteRenderer& r, const engine::Camera& camera, PlacedSprite& out) {
+    platform::ScreenSprite placed;
+    if (!platform::PlaceSprite(r, camera, width_, height_, placed)) return false;
     const engine::Sprite& sprite = *r.sprite;
-    const engine::Transform& t = r.transform();
-    const engine::Vec3 scale = t.GetLossyScale();
-    const float pixelsPerUnit = camera.orthographicSize > 0.0f ? height_ / (2.0f * camera.orthographicSize) : 0.0f;
-    const float w = sprite.size.x * std::fabs(scale.x) * pixelsPerUnit;
-    const float h = sprite.size.y * std::fabs(scale.y) * pixelsPerUnit;
-    if (w < 0.01f || h < 0.01f) return false;
-    const engine::Vec3 centre = camera.WorldToScreenPoint(t.GetPosition());
-    const float cx = centre.x;
-    const float cy = FlipY(centre.y, height_);
-    // Culled when even its turned box (within the half diagonal) misses the screen.
-    const float reach = 0.5f * std::sqrt(w * w + h * h);
-    if (cx + reach < 0.0f || cx - reach > width_ || cy + reach < 0.0f || cy - reach > height_) return false;
-    out.tint = ToSdlColor(r.color);
-    if (out.tint.a == 0) return false;
-
-    // Whole pixels: the software renderer would cut fractions down, and a sprite drifting by
-    // fractions of a pixel would shimmer. The size is rounded on its own, so that a moving
-    // sprite keeps it.
-    const float dw = std::max(1.0f, std::round(w)), dh = std::max(1.0f, std::round(h));
-    out.dst = {std::round(cx - 0.5f * dw), std::round(cy - 0.5f * dh), dw, dh};
+    out.tint = ToSdlColor(placed.tint);
+    const float cx = placed.cx, cy = placed.cy, reach = placed.reach;
+    const float dw = placed.w, dh = placed.h;
+    out.dst = {placed.x, placed.y, dw, dh};
     out.flip = SDL_FLIP_NONE;
-    if (r.flipX != (scale.x < 0.0f)) out.flip |= SDL_FLIP_HORIZONTAL;
-    if (r.flipY != (scale.y < 0.0f)) out.flip |= SDL_FLIP_VERTICAL;
-    // The world turns anticlockwise with y up; SDL turns clockwise with y down.
-    out.angle = -t.GetEulerZ();
-    if (std::fabs(std::remainder(out.angle, 360.0f)) < 0.01f) out.angle = 0.0f;
+    if (placed.flipX) out.flip |= SDL_FLIP_HORIZONTAL;
+    if (placed.flipY) out.flip |= SDL_FLIP_VERTICAL;
+    out.angle = placed.angle;
 
     const SpritePlacement placement{static_cast<int>(dw), static_cast<int>(dh), out.angle,
                                     (out.flip & SDL_FLIP_HORIZONTAL) != 0, (out.flip & SDL_FLIP_VERTICAL) != 0};
@@ -240,22 +174,6 @@ void SceneDrawer::DrawExact(const SpritePicture& picture, const SDL_FRect& box, 
     SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
 }
 
-void SceneDrawer::DrawUi(const engine::GameObject& object, float alpha, float canvasScale) {
-    if (!object.activeInHierarchy()) return;
-    if (const auto* group = object.GetComponent<engine::CanvasGroup>(); group && group->enabled())
-        alpha *= group->alpha;
-    if (alpha < kInvisibleAlpha) return;  // nothing below can show
-    if (object.GetComponent<engine::RectTransform>()) {
-        DrawImage(object, alpha);
-        DrawText(object, alpha, canvasScale);
-    }
-    for (const engine::Transform* child : object.transform().children()) {
-        const engine::GameObject& c = child->gameObject();
-        if (c.GetComponent<engine::Canvas>()) continue;  // a nested canvas is drawn as its own
-        DrawUi(c, alpha, canvasScale);
-    }
-}
-
 void SceneDrawer::DrawImage(const engine::GameObject& object, float alpha) {
     const auto* image = object.GetComponent<engine::Image>();
     if (!image || !image->enabled()) return;
@@ -290,32 +208,15 @@ void SceneDrawer::DrawText(const engine::GameObject& object, float alpha, float 
     const SDL_Color tint = ToSdlColor(color);
     if (tint.a == 0) return;
 
-    const auto* rt = object.GetComponent<engine::RectTransform>();
-    const engine::Rect rect = rt->ScreenRect();
-    // The label is rendered at its size on the canvas and then stretched by the scales of its
-    // object and parents, so a label that pops in does not render a texture per size.
-    float objectScale = 1.0f;
-    if (rt->sizeDelta.x > 0.0f)
-        objectScale = rect.width / (rt->sizeDelta.x * canvasScale);
-    else if (rt->sizeDelta.y > 0.0f)
-        objectScale = rect.height / (rt->sizeDelta.y * canvasScale);
-    if (objectScale <= 0.001f) return;
-    const int pixelSize = static_cast<int>(std::lround(static_cast<float>(label->fontSize) * canvasScale));
+    platform::ScreenLabel placed;
+    if (!platform::PlaceLabel(object, canvasScale, height_, placed)) return;
+    const int pixelSize = placed.pixelSize;
     const TextTexture& rendered = text_.Get(label->text, pixelSize, pixelSize >= kBoldFromPixels, label->alignment);
     if (!rendered.texture) return;
-
-    // Within a hundredth of its size a label is drawn 1:1, crisp and cheap.
-    const bool asRendered = std::fabs(objectScale - 1.0f) < 0.01f;
-    const float w = asRendered ? static_cast<float>(rendered.width) : std::round(static_cast<float>(rendered.width) * objectScale);
-    const float h = asRendered ? static_cast<float>(rendered.height) : std::round(static_cast<float>(rendered.height) * objectScale);
-    float x = rect.x;
-    switch (label->alignment) {
-        case engine::TextAlignment::Left: x = rect.x; break;
-        case engine::TextAlignment::Center: x = rect.x + 0.5f * (rect.width - w); break;
-        case engine::TextAlignment::Right: x = rect.xMax() - w; break;
-    }
-    const float centreY = FlipY(rect.y + 0.5f * rect.height, height_);
-    const SDL_FRect dst{std::round(x), std::round(centreY - 0.5f * h), w, h};
+    const bool asRendered = placed.asRendered;
+    const engine::Rect box = platform::LabelBox(object, placed, static_cast<float>(rendered.width),
+                                                static_cast<float>(rendered.height));
+    const SDL_FRect dst{box.x, box.y, box.width, box.height};
     Tint(rendered.texture, tint);
     // A label being scaled (a pop, a pulse) changes size every frame; in software, smooth
     // scaling costs a stretch into a new picture per draw, so it is scaled by nearest pixels.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/SpriteArt.h"
+#include "platform/common/DrawOrder.h"
 #include "platform/sdl/SpriteTextures.h"
 #include "platform/sdl/TextTextures.h"
 
@@ -65,20 +66,6 @@ public:
     SpriteTextures& spriteTextures() { return sprites_; }
 
 private:
-    struct SpriteItem {
-        int order;
-        int sequence;
-        const engine::SpriteRenderer* renderer;
-    };
-    struct CanvasItem {
-        int order;
-        int sequence;
-        const engine::GameObject* object;
-    };
-
-    void Collect(const engine::Scene& scene);
-    void Warm(const engine::GameObject& object);
-    void CollectObject(const engine::GameObject& object, bool underCanvas);
     // Where and how a sprite renderer is drawn this frame.
     struct PlacedSprite {
         SpritePicture picture;
@@ -93,7 +80,6 @@ private:
     void DrawPlaced(const PlacedSprite& placed);
     // Draws an exact picture 1:1 into `box` (SDL coordinates).
     void DrawExact(const SpritePicture& picture, const SDL_FRect& box, SDL_Color tint);
-    void DrawUi(const engine::GameObject& object, float alpha, float canvasScale);
     void DrawImage(const engine::GameObject& object, float alpha);
     void DrawText(const engine::GameObject& object, float alpha, float canvasScale);
     // Fills `rect` (SDL coordinates) with a colour, alpha-blended.
@@ -124,10 +110,8 @@ private:
     int lastWidth_ = 0;
     int lastHeight_ = 0;
     bool invalid_ = true;
-    std::vector<SpriteItem> spriteItems_;
+    platform::DrawOrder order_;
     std::vector<PlacedSprite> placed_;
-    std::vector<CanvasItem> canvasItems_;
-    int sequence_ = 0;
     bool warm_ = true;  // the scenes' sprites are to be rasterized before the next draw
     float width_ = 0.0f;
     float height_ = 0.0f;

@@ -5,10 +5,6 @@
 
 namespace platform::sdl {
 
-// Whether `url` is an absolute http or https link (scheme in any case, something after it)
-// with no control characters or spaces in it: the only links the desktop opens.
-bool IsWebLink(std::string_view url);
-
 // Opens web links in the desktop's browser through SDL_OpenURL, never through a shell; any
 // other link is refused with a warning.
 class UrlOpener final : public engine::LinkOpener {
