@@ -7,6 +7,7 @@
 #include "engine/audio/ClipSynth.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/SpriteArt.h"
+#include "platform/common/GameHooks.h"
 #include "platform/sdl/CanvasFit.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/GameWindow.h"
@@ -22,20 +23,7 @@ class OffscreenTarget;
 class SceneDrawer;
 class TextTextures;
 
-// What the front end asks of the game it runs; app/desktop answers with the game's run
-// controller. Every call has a do-nothing default.
-class GameHooks {
-public:
-    virtual ~GameHooks() = default;
-    // The player paused the game (P, Escape, focus loss, background) or resumed it.
-    virtual void Pause() {}
-    virtual void Resume() {}
-    // Just before and just after frame `frame` (0 is the first frame the front end runs).
-    virtual void BeforeFrame(long /*frame*/) {}
-    virtual void AfterFrame(long /*frame*/) {}
-    // A scene was loaded (the engine reports it once the old one is gone).
-    virtual void SceneLoaded(const std::string& /*name*/) {}
-};
+using platform::GameHooks;
 
 // How the front end starts.
 struct FrontEndDef {
