@@ -3,7 +3,8 @@
 #   release    build the release preset and run its tests
 #   debug      build the debug preset (AddressSanitizer + UndefinedBehaviorSanitizer) and run its tests
 #   wasm       compile engine/ and game/ with em++ (scripts/wasm-check.sh)
-# ./test.sh runs all of them; ./test.sh wasm (or release, debug) runs only those named.
+#   fuzz       build the libFuzzer targets of fuzz/ and run each for 30 s (scripts/fuzz.sh)
+# ./test.sh runs all of them; ./test.sh wasm (or release, debug, fuzz) runs only those named.
 # Each stage prints one summary line; the script exits non-zero if any stage failed.
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")" || exit 1
@@ -58,8 +59,8 @@ wanted() {
 selected=("$@")
 for s in "${selected[@]}"; do
     case $s in
-        release|debug|wasm) ;;
-        *) echo "usage: $0 [release] [debug] [wasm]" >&2; exit 2 ;;
+        release|debug|wasm|fuzz) ;;
+        *) echo "usage: $0 [release] [debug] [wasm] [fuzz]" >&2; exit 2 ;;
     esac
 done
 
@@ -80,6 +81,9 @@ if stage setup scripts/setup.sh; then
     fi
     if wanted wasm; then
         stage wasm-compile scripts/wasm-check.sh build/wasm
+    fi
+    if wanted fuzz; then
+        stage fuzz scripts/fuzz.sh --seconds 30
     fi
 fi
 

@@ -1,5 +1,12 @@
 #include "engine/animation/Animator.h"
 
+#include <algorithm>
+
+#include "engine/animation/AnimatorController.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+
 namespace engine {
 
 const Animator::Parameter* Animator::Find(std::string_view name) const {
@@ -81,6 +88,56 @@ int Animator::TriggerCount(std::string_view name) const {
 void Animator::ClearTriggerHistory() {
     historyCount_ = 0;
     for (Parameter& p : parameters_) p.timesSet = 0;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+bool Animator::Holds(const AnimatorCondition& c) const {
+    const Parameter* p = Find(c.parameter);
+    switch (c.mode) {
+        case AnimatorConditionMode::If: return p && (p->kind == Kind::Trigger || p->kind == Kind::Bool) && p->on;
+        case AnimatorConditionMode::IfNot: return !(p && p->kind == Kind::Bool && p->on);
+        case AnimatorConditionMode::Greater: return (p && p->kind == Kind::Float ? p->number : 0.0f) > c.threshold;
+        case AnimatorConditionMode::Less: return (p && p->kind == Kind::Float ? p->number : 0.0f) < c.threshold;
+    }
+    return false;
+}
+
+const AnimatorTransition* Animator::PickTransition() const {
+    for (const AnimatorTransition& t : controller->transitions) {
+        if (t.from.empty() ? t.to == currentState_ : t.from != currentState_) continue;
+        bool all = true;
+        for (const AnimatorCondition& c : t.conditions) all = all && Holds(c);
+        if (all) return &t;
+    }
+    return nullptr;
+}
+
+void Animator::ShowFrame() {
+    const AnimatorState* state = controller->FindState(currentState_);
+    if (!state || state->frames.empty()) return;
+    if (!renderer_) renderer_ = GetComponent<SpriteRenderer>();
+    SpriteRenderer* renderer = renderer_.Get();
+    if (!renderer) return;
+    const auto count = static_cast<long>(state->frames.size());
+    long frame = static_cast<long>(stateTime_ * state->framesPerSecond);
+    frame = state->loop ? frame % count : std::min(frame, count - 1);
+    renderer->sprite = state->frames[static_cast<std::size_t>(std::max(frame, 0L))];
+}
+
+void Animator::Update() {
+    if (!controller || controller->states.empty()) return;
+    if (currentState_.empty()) Play(controller->states.front().name);
+    if (const AnimatorTransition* t = PickTransition()) {
+        for (const AnimatorCondition& c : t->conditions)
+            if (c.mode == AnimatorConditionMode::If) ResetTrigger(c.parameter);
+        Play(t->to);
+    } else {
+        stateTime_ += Time::deltaTime() * speed;
+    }
+    ShowFrame();
 }
 
 }  // namespace engine

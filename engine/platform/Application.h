@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// Opens an external link. The desktop backend opens only http and https links.
+// Opens an external link on the device (a browser, a store page). Application::OpenURL hands
+// it only http and https links.
 class LinkOpener {
 public:
     virtual ~LinkOpener() = default;
@@ -42,9 +43,12 @@ public:
     static bool isEditor() { return s_.isEditor; }
     static void SetEditor(bool editor) { s_.isEditor = editor; }
 
-    // Opens an external link through the installed opener; false without one.
+    // Opens an external link through the installed opener. Only http and https links are
+    // opened (IsWebLink), never through a shell; any other link is refused with a warning.
+    // False when refused, without an opener, or when the opener fails.
     static bool OpenURL(std::string_view url);
     static void SetLinkOpener(LinkOpener* opener) { s_.linkOpener = opener; }
+    static LinkOpener* linkOpener() { return s_.linkOpener; }
     static const std::string& lastOpenedURL() { return s_.lastURL; }
 
     // Asks the front end to quit after this frame.

@@ -1,11 +1,14 @@
 #include "engine/prefs/PreferencesFormat.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
+
+#include "engine/prefs/JsonScanner.h"
 
 namespace engine::prefs_format {
 namespace {
@@ -17,22 +20,6 @@ using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std:
 constexpr const char* kIntTag = "int";
 constexpr const char* kFloatTag = "float";
 constexpr const char* kStringTag = "string";
-
-// Builds the document like the library's own parser but records the parse error instead of
-// throwing (the web build cannot catch exceptions by default).
-class NonThrowingParser : public nlohmann::detail::json_sax_dom_parser<Json> {
-public:
-    explicit NonThrowingParser(Json& root) : json_sax_dom_parser(root, false) {}
-    template <class Exception>
-    bool parse_error(std::size_t /*position*/, const std::string& /*last_token*/, const Exception& ex) {
-        // Drop the library's "[json.exception.parse_error.101] " prefix; keep line and column.
-        const std::string_view what = ex.what();
-        const auto prefixEnd = what.find("] ");
-        error = std::string(prefixEnd == std::string_view::npos ? what : what.substr(prefixEnd + 2));
-        return false;
-    }
-    std::string error;
-};
 
 std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
@@ -55,76 +42,142 @@ Json ValueToJson(const PreferenceValue& value) {
     return entry;
 }
 
-bool ReadInt(const Json& json, int& out) {
-    if (json.is_number_unsigned()) {
-        const auto u = json.get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
-        out = static_cast<int>(u);
-        return true;
-    }
-    if (!json.is_number_integer()) return false;
-    const auto i = json.get<std::int64_t>();
-    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return false;
-    out = static_cast<int>(i);
+// Longest stretch of a value or key quoted in a skip warning; a 10 MB value must not make a
+// 10 MB log line.
+constexpr std::size_t kQuoteLimit = 80;
+
+// text as a JSON string, cut to kQuoteLimit bytes (at a character boundary) with its size noted.
+std::string Quote(std::string_view text) {
+    if (text.size() <= kQuoteLimit) return Dump(Json(std::string(text)));
+    std::size_t cut = kQuoteLimit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return Dump(Json(std::string(text.substr(0, cut)))) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
+// The source text of a value, cut like Quote but unquoted (it is JSON already).
+std::string Excerpt(std::string_view raw) {
+    if (raw.size() <= kQuoteLimit) return std::string(raw);
+    std::size_t cut = kQuoteLimit;
+    while (cut > 0 && (static_cast<unsigned char>(raw[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(raw.substr(0, cut)) + "... (" + std::to_string(raw.size()) + " bytes)";
+}
+
+bool ReadInt(std::string_view token, bool integer, int& out) {
+    if (!integer) return false;
+    const std::string digits(token);
+    errno = 0;
+    char* end = nullptr;
+    const long long value = std::strtoll(digits.c_str(), &end, 10);
+    if (errno != 0 || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return false;
+    out = static_cast<int>(value);
     return true;
 }
 
-bool ReadFloat(const Json& json, float& out) {
-    if (json.is_number_float()) {
-        out = json.get<float>();
-        return true;
-    }
-    if (json.is_number_unsigned()) {  // a hand-edited "1" instead of "1.0"
-        out = static_cast<float>(json.get<std::uint64_t>());
-        return true;
-    }
-    if (json.is_number_integer()) {
-        out = static_cast<float>(json.get<std::int64_t>());
-        return true;
-    }
-    if (json.is_string()) {  // "inf", "-inf", "nan", "-nan"
-        const std::string& text = json.get_ref<const std::string&>();
-        char* end = nullptr;
-        out = std::strtof(text.c_str(), &end);
-        return !text.empty() && end == text.c_str() + text.size();
-    }
-    return false;
+// A JSON number, or one of the strings the writer uses for what JSON lacks ("inf", "nan"...).
+// A number outside the float range fails: it would read back as infinity.
+bool ReadFloat(std::string_view text, bool isString, float& out) {
+    const std::string s(text);
+    char* end = nullptr;
+    out = std::strtof(s.c_str(), &end);
+    if (s.empty() || end != s.c_str() + s.size()) return false;
+    return isString || std::isfinite(out);
 }
 
-// Reads one {"<type>": value} entry; on failure says why in reason.
-bool ReadValue(const Json& entry, PreferenceValue& out, std::string& reason) {
-    if (!entry.is_object() || entry.size() != 1) {
-        reason = "expected an object with one member naming the type, found " + Dump(entry);
-        return false;
+// The entry of one key: {"<type>": value}. The scanner stands at its first byte. Returns false
+// only on a grammar error; a well-formed entry that is no usable value leaves a reason.
+bool ReadEntry(JsonScanner& scan, PreferenceValue& out, std::string& reason) {
+    const std::size_t start = scan.position();
+    if (scan.Peek() != JsonScanner::Kind::Object) {
+        if (!scan.SkipValue()) return false;
+        const std::string_view raw = scan.text().substr(start, scan.position() - start);
+        reason = "expected an object with one member naming the type, found " + Excerpt(raw);
+        return true;
     }
-    const auto member = entry.cbegin();
-    const std::string& tag = member.key();
-    const Json& json = member.value();
+    scan.Expect('{');
+    int members = 0;
+    std::string tag, previousTag, text;
+    enum class Held { None, Number, String, Other } held = Held::None;
+    std::string_view token;
+    bool integer = false;
+    std::size_t valueStart = 0, valueEnd = 0;
+    if (!scan.Accept('}')) {
+        do {
+            if (!scan.ReadString(tag) || !scan.Expect(':')) return false;
+            if (members == 0 || tag != previousTag) ++members;  // a repeated member replaces the last
+            previousTag = tag;
+            const JsonScanner::Kind kind = scan.Peek();
+            valueStart = scan.position();
+            switch (kind) {
+                case JsonScanner::Kind::Number:
+                    if (!scan.ReadNumber(token, integer)) return false;
+                    held = Held::Number;
+                    break;
+                case JsonScanner::Kind::String:
+                    if (!scan.ReadString(text)) return false;
+                    held = Held::String;
+                    break;
+                default:
+                    if (!scan.SkipValue()) return false;
+                    held = Held::Other;
+            }
+            valueEnd = scan.position();
+        } while (scan.Accept(','));
+        if (!scan.Expect('}')) return false;
+    }
+    const std::string_view raw = scan.text().substr(start, scan.position() - start);
+    if (members != 1) {
+        reason = "expected an object with one member naming the type, found " + Excerpt(raw);
+        return true;
+    }
+    const std::string_view value = scan.text().substr(valueStart, valueEnd - valueStart);
     if (tag == kIntTag) {
         int i = 0;
-        if (!ReadInt(json, i)) {
-            reason = "not a 32-bit integer: " + Dump(json);
-            return false;
+        if (held != Held::Number || !ReadInt(token, integer, i)) {
+            reason = "not a 32-bit integer: " + Excerpt(value);
+            return true;
         }
         out = i;
     } else if (tag == kFloatTag) {
         float f = 0;
-        if (!ReadFloat(json, f)) {
-            reason = "not a float: " + Dump(json);
-            return false;
+        const bool ok = (held == Held::Number && ReadFloat(token, false, f)) ||
+                        (held == Held::String && ReadFloat(text, true, f));
+        if (!ok) {
+            reason = "not a float: " + Excerpt(value);
+            return true;
         }
         out = f;
     } else if (tag == kStringTag) {
-        if (!json.is_string()) {
-            reason = "not a string: " + Dump(json);
-            return false;
+        if (held != Held::String) {
+            reason = "not a string: " + Excerpt(value);
+            return true;
         }
-        out = json.get<std::string>();
+        out = std::move(text);
     } else {
-        reason = "unknown type " + Dump(Json(tag));
-        return false;
+        reason = "unknown type " + Quote(tag);
     }
     return true;
+}
+
+// The members of "values": every key with its value, or a reason it was left out.
+bool ReadValues(JsonScanner& scan, PreferenceMap& values, std::vector<std::string>& skipped) {
+    values.clear();
+    skipped.clear();
+    if (!scan.Expect('{')) return false;
+    if (scan.Accept('}')) return true;
+    std::string key;
+    do {
+        if (!scan.ReadString(key) || !scan.Expect(':')) return false;
+        PreferenceValue value;
+        std::string reason;
+        if (!ReadEntry(scan, value, reason)) return false;
+        if (reason.empty()) {
+            values.insert_or_assign(key, std::move(value));  // a repeated key: the last one counts
+        } else {
+            values.erase(key);
+            skipped.push_back(Quote(key) + ": " + reason);
+        }
+    } while (scan.Accept(','));
+    return scan.Expect('}');
 }
 
 }  // namespace
@@ -148,39 +201,69 @@ std::string Encode(const PreferenceMap& values) {
 DecodeResult Decode(std::string_view text, PreferenceMap& values) {
     values.clear();
     DecodeResult result;
-    Json root;
-    NonThrowingParser parser(root);
-    if (!Json::sax_parse(text, &parser)) {
-        result.error = "not valid JSON: " + parser.error;
+    JsonScanner scan(text);
+    auto invalid = [&] {
+        result.error = "not valid JSON: " + scan.error();
+        values.clear();
         return result;
-    }
-    if (!root.is_object()) {
+    };
+    if (scan.Peek() != JsonScanner::Kind::Object) {
+        if (!scan.SkipValue() || !scan.ExpectEnd()) return invalid();
         result.error = "expected a JSON object at the top";
         return result;
     }
-    const auto version = root.find("version");
-    if (version == root.end() || !version->is_number_integer()) {
+
+    enum class Version { Missing, NotInteger, Integer } version = Version::Missing;
+    std::string versionText;
+    bool haveValues = false, valuesIsObject = false;
+    std::vector<std::string> skipped;
+    std::string key;
+    scan.Expect('{');
+    if (!scan.Accept('}')) {
+        do {
+            if (!scan.ReadString(key) || !scan.Expect(':')) return invalid();
+            if (key == "version") {
+                const std::size_t start = scan.position();
+                std::string_view token;
+                bool integer = false;
+                if (scan.Peek() == JsonScanner::Kind::Number) {
+                    if (!scan.ReadNumber(token, integer)) return invalid();
+                } else if (!scan.SkipValue()) {
+                    return invalid();
+                }
+                version = integer ? Version::Integer : Version::NotInteger;
+                versionText = Excerpt(text.substr(start, scan.position() - start));
+                if (integer) versionText = std::string(token);
+            } else if (key == "values") {
+                haveValues = true;
+                valuesIsObject = scan.Peek() == JsonScanner::Kind::Object;
+                if (valuesIsObject ? !ReadValues(scan, values, skipped) : !scan.SkipValue()) return invalid();
+                if (!valuesIsObject) values.clear();
+            } else if (!scan.SkipValue()) {  // other members are ignored
+                return invalid();
+            }
+        } while (scan.Accept(','));
+        if (!scan.Expect('}')) return invalid();
+    }
+    if (!scan.ExpectEnd()) return invalid();
+
+    if (version != Version::Integer) {
+        values.clear();
         result.error = "no integer \"version\"";
         return result;
     }
-    if (*version != kVersion) {
-        result.error = "unsupported version " + Dump(*version);
+    int number = 0;
+    if (!ReadInt(versionText, true, number) || number != kVersion) {
+        values.clear();
+        result.error = "unsupported version " + Excerpt(versionText);
         return result;
     }
-    const auto entries = root.find("values");
-    if (entries == root.end() || !entries->is_object()) {
+    if (!haveValues || !valuesIsObject) {
+        values.clear();
         result.error = "no \"values\" object";
         return result;
     }
-    for (const auto& [key, entry] : entries->items()) {
-        PreferenceValue value;
-        std::string reason;
-        if (ReadValue(entry, value, reason)) {
-            values.emplace(key, std::move(value));
-        } else {
-            result.skipped.push_back(Dump(Json(key)) + ": " + reason);
-        }
-    }
+    result.skipped = std::move(skipped);
     result.ok = true;
     return result;
 }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -19,10 +18,6 @@ Bounds SpriteRenderer::bounds() const {
     return {centre,
             {std::fabs(halfX.x) + std::fabs(halfY.x), std::fabs(halfX.y) + std::fabs(halfY.y),
              std::fabs(halfX.z) + std::fabs(halfY.z)}};
-}
-
-bool IsVisibleFrom(const SpriteRenderer& renderer, const Camera& camera) {
-    return TestPlanesAABB(camera.FrustumPlanes(), renderer.bounds());
 }
 
 }  // namespace engine

@@ -6,24 +6,22 @@
 
 namespace engine {
 
-class Camera;
-
 // Draws a sprite at its object's transform, centred on the object's position. The front end
-// draws renderers in ascending sortingOrder (ties in hierarchy order).
+// draws renderers by ascending sortingLayer, within a layer by ascending sortingOrder (ties in
+// hierarchy order).
 class SpriteRenderer : public Component {
 public:
     const Sprite* sprite = nullptr;  // from SpriteLibrary; null draws nothing
     Color color = Color::White();    // multiplies the sprite's art
-    int sortingOrder = 0;            // higher draws on top
+    int sortingLayer = 0;            // a lower layer draws first whatever the orders (the backdrop < 0)
+    int sortingOrder = 0;            // within the layer, higher draws on top
     bool flipX = false;              // mirrored left-right (bounds unchanged)
     bool flipY = false;              // mirrored top-bottom (bounds unchanged)
 
     // World box around the sprite: its size times the lossy scale, turned by the world
-    // rotation. Without a sprite, an empty box at the position.
+    // rotation, whether or not the object is active. Without a sprite, an empty box at the
+    // position.
     Bounds bounds() const;
 };
-
-// Whether the renderer's bounds lie inside or cross what `camera` sees.
-bool IsVisibleFrom(const SpriteRenderer& renderer, const Camera& camera);
 
 }  // namespace engine

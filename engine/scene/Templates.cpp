@@ -49,6 +49,15 @@ GameObject* Templates::Load(std::string_view resourcePath) {
     return nullptr;
 }
 
+void Templates::Unregister(std::string_view name) {
+    auto& entries = Entries();
+    for (auto it = entries.begin(); it != entries.end(); ++it)
+        if (it->name == name) {
+            entries.erase(it);
+            return;
+        }
+}
+
 void Templates::ClearBuilt() {
     for (auto& e : Entries()) e.built = nullptr;
     assets().DestroyAll();

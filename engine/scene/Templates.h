@@ -21,6 +21,9 @@ public:
     static GameObject* Get(std::string_view name);
     // Like Get, by resource path.
     static GameObject* Load(std::string_view resourcePath);
+    // Forgets a registration (a built object stays among the assets until ClearBuilt); unknown
+    // names are ignored.
+    static void Unregister(std::string_view name);
     // Forgets the built objects (the registrations stay).
     static void ClearBuilt();
     static Scene& assets();

@@ -1,6 +1,7 @@
 #include "game/background/ColorManager.h"
 
 #include <cassert>
+#include <utility>
 
 #include "engine/prefs/Preferences.h"
 #include "engine/random/Random.h"
@@ -11,13 +12,18 @@
 
 namespace game {
 
-void ColorManager::Awake() { ShowStoredColor(); }
+void ColorManager::Awake() {
+    ShowStoredColor();
+    readInAwake_ = enabled();  // OnEnable comes right after, unless this starts disabled
+}
 
 void ColorManager::OnEnable() {
     GameManager::OnGameStart.Subscribe(this, &ColorManager::OnGameStart);
     GameManager::OnGameOverStarted.Subscribe(this, &ColorManager::OnGameOverStarted);
-    // Read again: the colour may have been stored while this component was inactive.
-    ShowStoredColor();
+    // Read again when re-enabled: the colour may have been stored while this component was
+    // inactive. The first enable follows Awake at once, whose read is still current; reading
+    // again would only report a damaged value a second time.
+    if (!std::exchange(readInAwake_, false)) ShowStoredColor();
 }
 
 void ColorManager::OnDisable() {

@@ -37,6 +37,8 @@ private:
     // Sets the camera to the stored colour, or colors[0] when nothing is stored.
     void ShowStoredColor();
     void OnColorReached();
+
+    bool readInAwake_ = false;  // Awake has just shown the stored colour; the first OnEnable need not
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/background/ColorPrefs.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -107,7 +108,14 @@ engine::Color ColorPrefs::GetColor(std::string_view key) {
 
     FloatCursor cursor;
     float channels[kChannels] = {};
-    for (float& channel : channels) channel = cursor.Read(block);
+    for (float& channel : channels) {
+        channel = cursor.Read(block);
+        // No colour has a NaN or infinite channel; drawing one would show an arbitrary colour.
+        if (!std::isfinite(channel)) {
+            LogCorrupt(key);
+            return unusable;
+        }
+    }
     return {channels[0], channels[1], channels[2], channels[3]};
 }
 

@@ -17,6 +17,7 @@ public:
     static bool SetColor(std::string_view key, engine::Color color);
     // The colour under `key`; (0, 0, 0, 0) when the key is absent or its value is unusable
     // (an unusable value also logs an error, except a well-formed array of fewer than 4 floats).
+    // A channel that is NaN or infinite makes the value unusable.
     static engine::Color GetColor(std::string_view key);
     // `defaultValue` when the store has no `key`, otherwise GetColor(key): a present but
     // unusable value still gives (0, 0, 0, 0).

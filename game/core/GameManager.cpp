@@ -3,10 +3,13 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/random/Random.h"
 #include "engine/routines/Waits.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "game/background/ParallaxSprite.h"
 #include "game/core/InputTouch.h"
 #include "game/core/PlatformLogic.h"
 #include "game/core/SoundManager.h"
@@ -124,6 +127,87 @@ void GameManager::PlaceMarkers(PlatformLogic& platform, int n) {
     const bool showLast = last != best && n == last && positionDisplayedLast == -1;
     platform.lastScore->SetActive(showLast);
     if (showLast) positionDisplayedLast = n;
+}
+
+ParallaxSprite* GameManager::CreateParallax() {
+    engine::GameObject& clone = scene().Instantiate(paralaxSpritePrefab->gameObject());
+    clone.transform().SetParent(&transform(), false);
+    clone.SetActive(false);
+    ParallaxSprite* sprite = clone.GetComponent<ParallaxSprite>();
+    paralaxSpriteList.push_back(sprite);
+    return sprite;
+}
+
+void GameManager::CreateListParallax(int i) {
+    for (int k = 0; k < i; ++k) CreateParallax();
+}
+
+ParallaxSprite* GameManager::GetParallaxSprite() {
+    for (ParallaxSprite* sprite : paralaxSpriteList)
+        if (!sprite->gameObject().activeInHierarchy()) return sprite;
+    return CreateParallax();
+}
+
+namespace {
+constexpr int kParallaxRow = 10;                 // sprites at most in DoSpawnParallax's row
+constexpr float kRowScaleMin = 0.3f, kRowScaleMax = 3.0f;
+constexpr float kRowDropMax = 0.5f;              // of the view's height, from the centre line
+constexpr float kRowStepMin = 2.0f, kRowStepMax = 4.0f;  // world units up (large) or down (small) per sprite
+constexpr float kAheadScaleMin = 1.0f, kAheadScaleMax = 5.0f;
+constexpr float kAheadRiseMax = 0.5f;            // of the view's height, above the player
+
+struct View {
+    float height;  // world units
+    float width;
+};
+
+View ViewOf(const engine::Camera& camera) {
+    const float h = 2.0f * camera.orthographicSize;
+    return {h, h * camera.aspect()};
+}
+
+// Integer divisions on the truncated tenfold scale: 1 for k in (1, 2), 2 up to below 3, 3 at
+// 3; 0 for k below 1, and -1 at exactly 1.
+int RowSortingOrder(float k) {
+    const int n = static_cast<int>(10.0f * k);
+    return k > 1.0f ? n / 10 : n / -10;
+}
+}  // namespace
+
+void GameManager::DoSpawnParallax() {
+    for (int i = 0; i < kParallaxRow; ++i) {
+        ParallaxSprite& s = *GetParallaxSprite();
+        const View view = ViewOf(*cam());
+        const float k = engine::Random::Range(kRowScaleMin, kRowScaleMax);
+        s.transform().SetLocalScale({k, k, 0.0f});
+        s.rend->sortingOrder = RowSortingOrder(k);
+        // The sprite is still inactive here; its bounds come from its size and scale all the same.
+        const float bw = s.rend->bounds().size().x;
+        const engine::Vec3 c = cam()->transform().GetPosition();
+        const float r1 = engine::Random::Range(0.0f, kRowDropMax);
+        const float r2 = engine::Random::Range(kRowStepMin, kRowStepMax);
+        const float fi = static_cast<float>(i);
+        const float y = k > 1.0f ? c.y - view.height * r1 + fi * r2 : c.y + view.height * r1 - fi * r2;
+        s.transform().SetPosition({c.x - view.width * 0.5f + fi * bw, y, transform().GetPosition().z});
+        s.gameObject().SetActive(true);
+        if (!s.IsVisibleByCam()) {
+            s.gameObject().SetActive(false);
+            return;
+        }
+    }
+}
+
+void GameManager::AddNewParallax() {
+    ParallaxSprite& s = *GetParallaxSprite();
+    const View view = ViewOf(*cam());
+    const float k = engine::Random::Range(kAheadScaleMin, kAheadScaleMax);
+    s.transform().SetLocalScale({k, k, 0.0f});
+    const engine::Vec3 p = playerTransform()->GetPosition();
+    const float dx = engine::Random::Range(view.width * 0.5f, view.width);
+    const float bw = s.rend->bounds().size().x;
+    const float r = engine::Random::Range(0.0f, kAheadRiseMax);
+    s.transform().SetPosition({p.x + dx + k * bw, p.y + view.height * r, transform().GetPosition().z});
+    s.gameObject().SetActive(true);
 }
 
 void GameManager::OnEnable() { InputTouch::OnTouchScreen.Subscribe(this, &GameManager::OnTouchScreen); }

@@ -101,6 +101,25 @@ public:
     // Called once at creation and by every platform whose fall has ended.
     void DoSpawn();
 
+    // Background sprites. The pool (paralaxSpriteList) only grows; a member is free while its
+    // object is inactive in the hierarchy. Sprites present at the scene's start are placed by
+    // the scene; recycled ones are replaced through AddNewParallax.
+    //
+    // A free clone of paralaxSpritePrefab under this object (the template's local placement),
+    // appended to the pool.
+    ParallaxSprite* CreateParallax();
+    // CreateParallax i times. The game's flow never calls it.
+    void CreateListParallax(int i);
+    // The first free pool member in pool order; a new one only when every member is active.
+    ParallaxSprite* GetParallaxSprite();
+    // Lays a row of up to ten sprites across the view from its left edge, each one own width
+    // further right, ending at the first that falls outside the view. The game's flow never
+    // calls it.
+    void DoSpawnParallax();
+    // Places one sprite (scale 1 to 5) between half a view and a view ahead of the player,
+    // up to half a view above it. Its sorting order is left as it was.
+    void AddNewParallax();
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

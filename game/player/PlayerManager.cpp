@@ -137,26 +137,33 @@ engine::Vec3 PlayerManager::GetFinalVector(bool isSmall) const {
 // Both targets are read once, now, so the jump lands exactly on the step grid whatever the
 // eases did in between. The flags are raised again on every update, as the moves' own
 // record that they are still running.
+//
+// Both legs are started here, the down leg delayed by the up leg's time. Chaining it from the
+// up leg's completion would lose the time by which the up leg's last frame overran it (the
+// service drops a finished tween's leftover), so at most frame lengths the jump would end a
+// frame after the horizontal move and the camera. A delay carries its leftover into the tween,
+// so the two legs together last exactly animTime, like the horizontal move. The down leg reads
+// its start value when its delay ends: in that same advance the up leg, started first, has
+// just written its end, the top of the arc.
 void PlayerManager::DoMoveY(bool isSmall, MoveCallback callback) {
     const float finalPosY = GetFinalPosY(isSmall);
     const float timeJump = animTime * 0.5f;
     isDoingMoveY = true;
     moveYDone_ = std::move(callback);
     engine::tweens::MoveY(transform(), finalPosY + jumpHeight, timeJump)
+        .OnUpdate([this] { isDoingMoveY = true; });
+    engine::tweens::MoveY(transform(), finalPosY, timeJump)
+        .SetDelay(timeJump)
+        .SetEase(engine::Ease::Linear)
         .OnUpdate([this] { isDoingMoveY = true; })
-        .OnComplete([this, finalPosY, timeJump] {
-            engine::tweens::MoveY(transform(), finalPosY, timeJump)
-                .SetEase(engine::Ease::Linear)
-                .OnUpdate([this] { isDoingMoveY = true; })
-                .OnComplete([this, finalPosY] {
-                    engine::Vec3 p = transform().GetPosition();
-                    p.y = finalPosY;
-                    transform().SetPosition(p);
-                    isDoingMoveY = false;
-                    // Taken out first: the callback may start the next move and set a new one.
-                    const MoveCallback done = std::exchange(moveYDone_, nullptr);
-                    if (done) done();
-                });
+        .OnComplete([this, finalPosY] {
+            engine::Vec3 p = transform().GetPosition();
+            p.y = finalPosY;
+            transform().SetPosition(p);
+            isDoingMoveY = false;
+            // Taken out first: the callback may start the next move and set a new one.
+            const MoveCallback done = std::exchange(moveYDone_, nullptr);
+            if (done) done();
         });
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -31,16 +31,14 @@ void WalkFrom(const engine::GameObject& object, float alpha, detail::UiVisit vis
 
 }  // namespace
 
-bool PlaceSprite(const engine::SpriteRenderer& r, const engine::Camera& camera, float width, float height,
-                 ScreenSprite& out) {
+bool PlaceSprite(const SpriteLook& r, const engine::Camera& camera, float width, float height, ScreenSprite& out) {
     const engine::Sprite& sprite = *r.sprite;
-    const engine::Transform& t = r.transform();
-    const engine::Vec3 scale = t.GetLossyScale();
+    const engine::Vec3 scale{r.scaleX, r.scaleY, 1.0f};
     const float pixelsPerUnit = camera.orthographicSize > 0.0f ? height / (2.0f * camera.orthographicSize) : 0.0f;
     const float w = sprite.size.x * std::fabs(scale.x) * pixelsPerUnit;
     const float h = sprite.size.y * std::fabs(scale.y) * pixelsPerUnit;
     if (w < 0.01f || h < 0.01f) return false;
-    const engine::Vec3 centre = camera.WorldToScreenPoint(t.GetPosition());
+    const engine::Vec3 centre = camera.WorldToScreenPoint(r.position);
     const float cx = centre.x;
     const float cy = height - centre.y;
     // Culled when even its turned box (within the half diagonal) misses the screen.
@@ -59,7 +57,7 @@ bool PlaceSprite(const engine::SpriteRenderer& r, const engine::Camera& camera, 
     out.flipX = r.flipX != (scale.x < 0.0f);
     out.flipY = r.flipY != (scale.y < 0.0f);
     // The world turns anticlockwise with y up; the screen turns clockwise with y down.
-    out.angle = -t.GetEulerZ();
+    out.angle = -r.eulerZ;
     if (std::fabs(std::remainder(out.angle, 360.0f)) < 0.01f) out.angle = 0.0f;
     return true;
 }

@@ -3,11 +3,11 @@
 
 #include "engine/math/Color.h"
 #include "engine/ui/Rect.h"
+#include "platform/common/DrawOrder.h"
 
 namespace engine {
 class Camera;
 class GameObject;
-class SpriteRenderer;
 }  // namespace engine
 
 // Where things land on screen, for front ends that draw with the origin at the top left and y
@@ -21,22 +21,21 @@ inline std::uint8_t ColourByte(float channel) {
     return static_cast<std::uint8_t>(channel * 255.0f + 0.5f);
 }
 
-// A sprite renderer placed through the camera.
+// A sprite placed through the camera.
 struct ScreenSprite {
     float x = 0, y = 0, w = 0, h = 0;  // its box in whole pixels, top-left origin
     float cx = 0, cy = 0;              // its centre, unrounded
     float reach = 0;                   // half its diagonal: any turn stays within this of the centre
     float angle = 0;                   // degrees clockwise on screen; 0 when within 0.01 of a whole turn
-    bool flipX = false;                // mirrored, by the renderer's flag or a negative scale
+    bool flipX = false;                // mirrored, by the sprite's flag or a negative scale
     bool flipY = false;
-    engine::Color tint;                // the renderer's colour
+    engine::Color tint;                // the sprite's colour
 };
 
-// Places `renderer` on a `width` x `height` screen seen through `camera`; false when it is too
+// Places `look` on a `width` x `height` screen seen through `camera`; false when it is too
 // small, fully transparent or wholly off screen. Box edges are whole pixels and the size is
 // rounded on its own, so that a moving sprite keeps its size and does not shimmer.
-bool PlaceSprite(const engine::SpriteRenderer& renderer, const engine::Camera& camera, float width, float height,
-                 ScreenSprite& out);
+bool PlaceSprite(const SpriteLook& look, const engine::Camera& camera, float width, float height, ScreenSprite& out);
 
 // An engine rectangle as a top-left-origin box on a screen `height` pixels tall.
 engine::Rect TopDown(const engine::Rect& r, float height);

@@ -3,11 +3,17 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 
 namespace platform {
 
 HeadlessDriver::HeadlessDriver(std::uint64_t seed, int screenWidth, int screenHeight) : engine_(seed) {
     engine::Screen::SetSize(screenWidth, screenHeight);
+    engine::Application::SetLinkOpener(&links_);
+}
+
+HeadlessDriver::~HeadlessDriver() {
+    if (engine::Application::linkOpener() == &links_) engine::Application::SetLinkOpener(nullptr);
 }
 
 void HeadlessDriver::Frame(float delta) {

@@ -111,6 +111,7 @@ void FrontEnd::SetPaused(bool paused, GameHooks& hooks) {
         // Held fingers end with the pause; their releases come after it and are not touches.
         for (int finger = 0; finger <= InputTranslator::kKeyFinger; ++finger) engine::Input::QueueTouchUp(finger);
         input_.ReleaseAll();
+        keys_.ReleaseAll();
         hooks.Pause();
     } else {
         hooks.Resume();
@@ -181,7 +182,10 @@ void FrontEnd::PollEvents(GameHooks& hooks) {
         metrics = {width_, height_, width_, height_};
     }
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Apply(input_.Translate(event, metrics), hooks);
+    while (SDL_PollEvent(&event)) {
+        keys_.OnEvent(event);
+        Apply(input_.Translate(event, metrics), hooks);
+    }
 }
 
 void FrontEnd::DrawFrame() {

@@ -8,11 +8,12 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/render/SpriteArt.h"
 #include "platform/common/GameHooks.h"
+#include "platform/common/OverlayAdService.h"
 #include "platform/sdl/CanvasFit.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/InputTranslator.h"
-#include "platform/common/OverlayAdService.h"
+#include "platform/sdl/KeyAxes.h"
 #include "platform/sdl/SdlRuntime.h"
 #include "platform/sdl/UrlOpener.h"
 
@@ -105,6 +106,7 @@ private:
     UrlOpener links_;
     engine::Preferences prefs_;
     InputTranslator input_;
+    KeyAxes keys_;
     FramePacer pacer_;
     CanvasFit canvasFit_;
     GameHooks noHooks_;

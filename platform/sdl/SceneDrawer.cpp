@@ -6,7 +6,9 @@
 #include <malloc.h>
 #endif
 
+#include "engine/animation/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -16,7 +18,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "platform/common/DrawOrder.h"
 #include "platform/common/ScreenPlacement.h"
 #include "platform/sdl/PixelMath.h"
 
@@ -82,7 +83,7 @@ void SceneDrawer::Draw(int width, int height) {
     if (camera)
         for (const platform::DrawOrder::SpriteItem& item : order_.sprites()) {
             PlacedSprite p;
-            if (PlaceSprite(*item.renderer, *camera, p)) placed_.push_back(p);
+            if (PlaceSprite(item.look, *camera, p)) placed_.push_back(p);
         }
     const SDL_Color background = camera ? ToSdlColor(camera->backgroundColor) : SDL_Color{0, 0, 0, 255};
     Clear(background);
@@ -102,7 +103,7 @@ void SceneDrawer::Draw(int width, int height) {
     sprites_.EndFrame();
 }
 
-bool SceneDrawer::PlaceSprite(const engine::SpriteRenderer& r, const engine::Camera& camera, PlacedSprite& out) {
+bool SceneDrawer::PlaceSprite(const platform::SpriteLook& r, const engine::Camera& camera, PlacedSprite& out) {
     platform::ScreenSprite placed;
     if (!platform::PlaceSprite(r, camera, width_, height_, placed)) return false;
     const engine::Sprite& sprite = *r.sprite;

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "engine/math/Color.h"
+#include "engine/math/Vec3.h"
 #include "engine/render/SpriteArt.h"
 #include "platform/common/DrawOrder.h"
 #include "platform/sdl/SpriteTextures.h"
@@ -10,6 +12,7 @@
 
 namespace engine {
 class Camera;
+struct Sprite;
 class GameObject;
 class Scene;
 class SpriteRenderer;
@@ -27,8 +30,10 @@ struct DrawStats {
 
 // Draws what the loaded scene and the persistent scene show, in this order:
 //   1. the main camera's background colour over the whole output (black without a camera);
-//   2. the sprite renderers the camera sees, by ascending sorting order, ties in hierarchy
-//      order (roots in creation order, loaded scene first), through the orthographic camera;
+//   2. the sprite renderers, the glows of 2D lights and the live particles of particle systems
+//      that the camera sees, by ascending sorting layer (lights and particles: layer 0), then
+//      sorting order, ties in hierarchy order (roots in creation order, loaded scene first; a
+//      system's particles together), through the orthographic camera;
 //   3. the UI: canvases by ascending sorting order (ties in hierarchy order), each drawn
 //      depth-first in hierarchy order, so what a builder made last (the curtain) lies on top.
 //      Images are filled rectangles or stretched sprites, labels are DejaVu Sans (bold from
@@ -75,8 +80,8 @@ private:
         float angle = 0.0f;  // degrees clockwise, SDL's way
         int flip = 0;        // SDL_RendererFlip bits
     };
-    // Places a renderer; false when it is not to be seen.
-    bool PlaceSprite(const engine::SpriteRenderer& renderer, const engine::Camera& camera, PlacedSprite& out);
+    // Places a sprite; false when it is not to be seen.
+    bool PlaceSprite(const platform::SpriteLook& look, const engine::Camera& camera, PlacedSprite& out);
     void DrawPlaced(const PlacedSprite& placed);
     // Draws an exact picture 1:1 into `box` (SDL coordinates).
     void DrawExact(const SpritePicture& picture, const SDL_FRect& box, SDL_Color tint);

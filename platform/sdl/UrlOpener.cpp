@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/log/Log.h"
-#include "platform/common/WebLink.h"
 
 namespace platform::sdl {
 

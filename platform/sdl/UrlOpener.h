@@ -2,8 +2,12 @@
 #include <string_view>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/WebLink.h"
 
 namespace platform::sdl {
+
+// The only links the desktop opens.
+using engine::IsWebLink;
 
 // Opens web links in the desktop's browser through SDL_OpenURL, never through a shell; any
 // other link is refused with a warning.

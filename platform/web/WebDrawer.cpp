@@ -59,9 +59,9 @@ void WebDrawer::Draw(int width, int height) {
     if (camera)
         for (const platform::DrawOrder::SpriteItem& item : order_.sprites()) {
             platform::ScreenSprite s;
-            if (!platform::PlaceSprite(*item.renderer, *camera, width_, height_, s)) continue;
+            if (!platform::PlaceSprite(item.look, *camera, width_, height_, s)) continue;
             const Bytes t = ToBytes(s.tint);
-            sf_draw_sprite(Picture(*item.renderer->sprite), s.x, s.y, s.w, s.h, s.angle, s.flipX, s.flipY, t.r, t.g,
+            sf_draw_sprite(Picture(*item.look.sprite), s.x, s.y, s.w, s.h, s.angle, s.flipX, s.flipY, t.r, t.g,
                            t.b, t.a);
         }
     for (const platform::DrawOrder::CanvasItem& item : order_.canvases()) {

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "engine/log/Log.h"
-#include "platform/common/WebLink.h"
+#include "engine/platform/WebLink.h"
 #include "platform/web/Bridge.h"
 
 namespace platform::web {
 
 bool WebLinkOpener::Open(std::string_view url) {
     const std::string link(url);
-    if (!platform::IsWebLink(url)) {
+    if (!engine::IsWebLink(url)) {
         engine::Log::Warning("Not opening '" + link + "': only http and https links are opened");
         return false;
     }

@@ -75,6 +75,8 @@ TEST(RunnerOptions, BadCommandLinesExitWithCode2AndSayWhy) {
         {{"--dt", "0"}, "--dt: '0'"},
         {{"--dt", "1/0"}, "--dt: '1/0'"},
         {{"--dt", "nan"}, "--dt: 'nan'"},
+        {{"--dt", "1e300"}, "--dt: '1e300'"},  // beyond a float: once an infinite frame
+        {{"--dt", "1e300/1e-300"}, "--dt: '1e300/1e-300'"},
         {{"--seed", "-3"}, "--seed: '-3'"},
         {{"--screen", "1080"}, "--screen: '1080'"},
         {{"--screen", "0x10"}, "--screen: '0x10'"},
@@ -85,6 +87,7 @@ TEST(RunnerOptions, BadCommandLinesExitWithCode2AndSayWhy) {
         {{"--bot=yes"}, "--bot takes no value"},
         {{"--scene", "Nowhere"}, "no scene named 'Nowhere'"},
         {{"--script", "/nonexistent/script.txt"}, "cannot read '/nonexistent/script.txt'"},
+        {{"--script", "/"}, "cannot read '/': Is a directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -8,6 +8,7 @@
 
 using runner::CommandKind;
 using runner::ParseScript;
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST(Script, ReadsEveryCommandInFrameOrderWithCommentsAndBlankLines) {
 
 TEST(Script, ABadLineIsReportedWithItsNumberAndReason) {
     struct Case {
-        const char* script;
+        std::string_view script;
         const char* error;
     };
     const Case cases[] = {
@@ -72,6 +73,10 @@ TEST(Script, ABadLineIsReportedWithItsNumberAndReason) {
         {"5 up 1\n", "script line 1: finger 1 is not down"},
         {"9 up 1\n2 down 1 0 0\n4 up 1\n", "script line 1: finger 1 is not down"},  // in frame order
         {"2 down 1 0 0\n3 down 1 5 5\n", "script line 2: finger 1 is already down"},
+        // A NUL hides what follows it from the number readers: "5\0zzz" once read as frame 5.
+        {"1 tap 1 1\n5\0zzz tap 1 1\n"sv, "script line 2: a NUL byte is not allowed in a script"},
+        {"5 tap 1\0 1\n"sv, "script line 1: a NUL byte is not allowed in a script"},
+        {"5 tap 1 1 # note\0\n"sv, "script line 1: a NUL byte is not allowed in a script"},
     };
     for (const Case& c : cases) {
         const auto parsed = ParseScript(c.script);

@@ -167,5 +167,37 @@ TEST_F(GameSceneTest, ALeftTapLandsOnStepOneForOnePoint) {
     EXPECT_EQ(game().objectsCreated(), created);
 }
 
+// After a jump the player stands still: the wall, started by the jump, catches up. It first
+// touches the step the player stands on (wider than the player, it reaches further back),
+// which falls away, then the player: the hazard's game over, with the player's alive look.
+TEST_F(GameSceneTest, TheWallDropsTheStepUnderAnIdlePlayerThenCatchesThePlayer) {
+    LoadGame();
+    driver.Frames(20, kDt);
+    auto* player = Find<game::PlayerManager>();
+    auto* hazard = Find<game::ContinuousMove>();
+    game::PlatformLogic* stood = PlatformAt(Step(1));
+    ASSERT_NE(stood, nullptr);
+    driver.Tap({static_cast<float>(engine::Screen::width()) * 0.25f, static_cast<float>(engine::Screen::height()) * 0.5f});
+    driver.Frames(10, kDt);
+    ASSERT_EQ(player->transform().GetPosition().xy(), (engine::Vec2{6.0f, 5.5f}));
+    ASSERT_TRUE(hazard->isMoving);
+    const engine::Sprite* alive = player->playerRenderer->sprite;
+
+    int stepFellAt = -1;
+    int caughtAt = -1;
+    for (int frame = 0; frame < 10 * 40 && caughtAt < 0; ++frame) {
+        driver.Frame(kDt);
+        if (stepFellAt < 0 && stood->IsFalling()) stepFellAt = frame;
+        if (player->isGameOver) caughtAt = frame;
+    }
+    ASSERT_GE(stepFellAt, 0) << "the wall never reached the step";
+    ASSERT_GE(caughtAt, 0) << "the wall never caught the player";
+    EXPECT_LT(stepFellAt, caughtAt);
+    EXPECT_EQ(stood->GetComponent<engine::SpriteRenderer>()->sprite, stood->afterImage);
+    EXPECT_EQ(player->playerRenderer->sprite, alive) << "caught, not fallen";
+    EXPECT_FALSE(hazard->isMoving) << "the game over stops the wall";
+    EXPECT_EQ(player->transform().GetPosition().xy(), (engine::Vec2{6.0f, 5.5f})) << "the player never moved";
+}
+
 }  // namespace
 }  // namespace content_test

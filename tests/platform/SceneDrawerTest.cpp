@@ -108,23 +108,27 @@ TEST_F(SceneDrawerTest, SpriteLandsWhereTheCameraPutsIt) {
     EXPECT_EQ(frontEnd().drawer().stats().sprites, 1);
 }
 
-TEST_F(SceneDrawerTest, SortingOrderThenHierarchyOrderDecideWhatIsOnTop) {
+TEST_F(SceneDrawerTest, SortingLayerThenOrderThenHierarchyOrderDecideWhatIsOnTop) {
     struct Case {
         const char* name;
         int firstOrder;   // the red sprite, created first
         int secondOrder;  // the green sprite, created second
         Color top;
+        int firstLayer = 0;
+        int secondLayer = 0;
     };
     const Case cases[] = {
         {"same order: the later in hierarchy order", 0, 0, kGreen},
         {"higher order wins over creation", 5, 1, kRed},
         {"negative orders sort too", -3, -1, kGreen},
+        {"a lower layer stays below whatever its order", 50, 1, kGreen, -1, 0},
+        {"a higher layer stays on top whatever its order", -50, 1, kRed, 1, 0},
     };
     for (const Case& c : cases) {
         Start([&](engine::Scene& scene) {
             AddCamera(scene);
-            AddSprite(scene, "red", {0.0f, 0.0f, 0.0f}, c.firstOrder);
-            AddSprite(scene, "green", {0.25f, 0.0f, 0.0f}, c.secondOrder);
+            AddSprite(scene, "red", {0.0f, 0.0f, 0.0f}, c.firstOrder).sortingLayer = c.firstLayer;
+            AddSprite(scene, "green", {0.25f, 0.0f, 0.0f}, c.secondOrder).sortingLayer = c.secondLayer;
         });
         FramesAndDraw();
         EXPECT_EQ(PixelAt(kWidth * 0.5f + 0.1f * kPixelsPerUnit, kHeight * 0.5f).DistanceTo(Rgb::Of(c.top)), 0) << c.name;

@@ -7,7 +7,6 @@
 #include "app/desktop/DesktopOptions.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/PrefsLocation.h"
-#include "platform/common/WebLink.h"
 #include "platform/sdl/UrlOpener.h"
 
 namespace {
@@ -46,7 +45,7 @@ TEST(UrlOpener, OnlyWebLinksAreOpened) {
         {"", false},
         {"ftp://example.com", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(platform::IsWebLink(c.url), c.web) << c.url;
+    for (const Case& c : cases) EXPECT_EQ(platform::sdl::IsWebLink(c.url), c.web) << c.url;
     platform::sdl::UrlOpener opener;
     EXPECT_FALSE(opener.Open("file:///etc/passwd"));
 }

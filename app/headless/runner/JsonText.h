@@ -9,7 +9,8 @@ namespace runner::json {
 // A number as %.9g text (what a float needs to read back the same); null when not finite,
 // since JSON has no NaN or infinity.
 void AppendNumber(std::string& out, double value);
-// A quoted string with ", \ and control characters escaped; other bytes (UTF-8) pass as they are.
+// A quoted string with ", \ and control characters escaped. Well-formed UTF-8 passes as it is;
+// every byte that is not part of one becomes \ufffd, so the output is always valid UTF-8 JSON.
 void AppendString(std::string& out, std::string_view text);
 void AppendBool(std::string& out, bool value);
 // A whole number, all digits.

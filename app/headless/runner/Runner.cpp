@@ -1,8 +1,12 @@
 #include "app/headless/runner/Runner.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 
 #include "app/headless/runner/Bot.h"
 #include "app/headless/runner/CreationCounter.h"
@@ -261,17 +265,58 @@ int HeadlessRun::Execute() {
     counts.gameOvers = gameOvers_;
     counts.objectsCreatedAfterStart = counter_.Total();
     result_.out = SummaryJson(counts) + '\n';
-    trace_.Close();
+    if (std::string error; !trace_.Close(error)) {
+        result_.err += error + '\n';
+        return 1;
+    }
     return 0;
 }
 
-bool ReadFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return !in.bad();
+// Reads the whole file; false with the reason in `error` when it cannot (a directory included:
+// reading one fails with EISDIR).
+bool ReadFile(const std::string& path, std::string& text, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    text.clear();
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            error = std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return true;
+}
+
+// Whether two paths name one file: the same inode when both exist, else the same absolute
+// path once "." and ".." and the symbolic links of its existing part are resolved.
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat sa {}, sb {};
+    if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    std::error_code ea, eb;
+    const auto ca = std::filesystem::weakly_canonical(a, ea);
+    const auto cb = std::filesystem::weakly_canonical(b, eb);
+    return !ea && !eb && ca == cb;
+}
+
+// A trace written over the prefs or the script file would destroy the run's own input.
+std::string TraceClash(const RunnerOptions& options) {
+    if (options.tracePath.empty()) return {};
+    if (!options.prefsPath.empty() && SameFile(options.tracePath, options.prefsPath))
+        return Join({"stepfall-headless: --trace: '", options.tracePath, "' is the --prefs file"});
+    if (!options.scriptPath.empty() && SameFile(options.tracePath, options.scriptPath))
+        return Join({"stepfall-headless: --trace: '", options.tracePath, "' is the --script file"});
+    return {};
 }
 
 }  // namespace
@@ -297,11 +342,18 @@ RunResult RunHeadless(std::span<const std::string> args) {
         return result;
     }
 
+    if (std::string clash = TraceClash(options); !clash.empty()) {
+        result.err = clash + '\n';
+        result.exitCode = 2;
+        return result;
+    }
+
     ParsedScript script;
     if (!options.scriptPath.empty()) {
         std::string text;
-        if (!ReadFile(options.scriptPath, text)) {
-            result.err = Join({"stepfall-headless: --script: cannot read '", options.scriptPath, "'\n"});
+        std::string error;
+        if (!ReadFile(options.scriptPath, text, error)) {
+            result.err = Join({"stepfall-headless: --script: cannot read '", options.scriptPath, "': ", error, "\n"});
             result.exitCode = 2;
             return result;
         }

@@ -10,7 +10,7 @@ namespace runner {
 
 // What a run printed and how it ended.
 struct RunResult {
-    int exitCode = 0;  // 0 done, 1 the scene could not be loaded, 2 bad command line or script
+    int exitCode = 0;  // 0 done, 1 the run failed (scene not loaded, trace not written), 2 bad command line or script
     std::string out;   // standard output: the summary line (or the --help text)
     std::string err;   // standard error: messages, and the game's warning and error lines
 };

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 namespace runner {
@@ -50,7 +51,8 @@ bool ParsePositiveSeconds(const std::string& text, float& out) {
         if (!number(text.substr(0, slash), num) || !number(text.substr(slash + 1), den) || den == 0.0) return false;
         value = num / den;
     }
-    if (!(value > 0.0) || !std::isfinite(value)) return false;
+    // Above the float range the conversion would be undefined (and an infinite frame useless).
+    if (!(value > 0.0) || !(value <= std::numeric_limits<float>::max())) return false;
     out = static_cast<float>(value);
     return out > 0.0f;
 }

@@ -41,7 +41,7 @@ bool ParseWhole(std::string_view text, int& out) {
     errno = 0;
     char* end = nullptr;
     const long long value = std::strtoll(s.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || value > INT_MAX) return false;
+    if (errno != 0 || end != s.c_str() + s.size() || value > INT_MAX) return false;
     out = static_cast<int>(value);
     return true;
 }
@@ -50,7 +50,7 @@ bool ParseNumber(std::string_view text, float& out) {
     const std::string s(text);
     char* end = nullptr;
     const float value = std::strtof(s.c_str(), &end);
-    if (s.empty() || *end != '\0' || !std::isfinite(value)) return false;
+    if (s.empty() || end != s.c_str() + s.size() || !std::isfinite(value)) return false;
     out = value;
     return true;
 }
@@ -145,6 +145,12 @@ ParsedScript ParseScript(std::string_view text) {
         std::string_view line = text.substr(pos, eol - pos);
         pos = eol + 1;
         ++lineNumber;
+        // Text after a NUL would be invisible to the number readers; such a line is binary junk.
+        if (line.find('\0') != std::string_view::npos) {
+            result.error = LineError(lineNumber, "a NUL byte is not allowed in a script");
+            result.commands.clear();
+            return result;
+        }
         if (const auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
         if (Trim(line).empty()) {
             if (eol == text.size()) break;

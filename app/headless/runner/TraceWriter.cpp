@@ -11,6 +11,9 @@ namespace runner {
 
 bool TraceWriter::Open(const std::string& path, std::string& error) {
     Close();
+    failed_ = false;
+    writeErrno_ = 0;
+    path_ = path;
     file_ = std::fopen(path.c_str(), "wb");
     if (!file_) {
         error = Join({"stepfall-headless: --trace: cannot write '", path, "': ", std::strerror(errno)});
@@ -20,9 +23,22 @@ bool TraceWriter::Open(const std::string& path, std::string& error) {
     return true;
 }
 
-void TraceWriter::Close() {
-    if (file_) std::fclose(file_);
+bool TraceWriter::Close(std::string& error) {
+    if (!file_) return !failed_;
+    if (std::fclose(file_) != 0 && !failed_) {  // the last buffered lines are written here
+        failed_ = true;
+        writeErrno_ = errno;
+    }
     file_ = nullptr;
+    if (!failed_) return true;
+    error = Join({"stepfall-headless: --trace: cannot write '", path_, "': ",
+                  std::strerror(writeErrno_ != 0 ? writeErrno_ : EIO)});
+    return false;
+}
+
+void TraceWriter::Fail() {
+    failed_ = true;
+    writeErrno_ = errno;
 }
 
 void TraceWriter::Begin(long frame, double time) {
@@ -35,11 +51,13 @@ void TraceWriter::Begin(long frame, double time) {
 
 void TraceWriter::End() {
     line_ += "}\n";
-    std::fwrite(line_.data(), 1, line_.size(), file_);
+    if (failed_) return;  // the trace is lost already; Close reports why
+    errno = 0;
+    if (std::fwrite(line_.data(), 1, line_.size(), file_) != line_.size()) Fail();
 }
 
 void TraceWriter::Event(long frame, double time, const char* name, const double* args, int count) {
-    if (!file_) return;
+    if (!file_ || failed_) return;
     Begin(frame, time);
     json::AppendKey(line_, "event");
     json::AppendString(line_, name);
@@ -53,7 +71,7 @@ void TraceWriter::Event(long frame, double time, const char* name, const double*
 }
 
 void TraceWriter::Log(long frame, double time, engine::LogLevel level, std::string_view text) {
-    if (!file_) return;
+    if (!file_ || failed_) return;
     Begin(frame, time);
     json::AppendKey(line_, "log");
     json::AppendString(line_, engine::LogLevelName(level));
@@ -63,7 +81,7 @@ void TraceWriter::Log(long frame, double time, engine::LogLevel level, std::stri
 }
 
 void TraceWriter::Load(long frame, double time, std::string_view scene) {
-    if (!file_) return;
+    if (!file_ || failed_) return;
     Begin(frame, time);
     json::AppendKey(line_, "load");
     json::AppendString(line_, scene);
@@ -71,7 +89,7 @@ void TraceWriter::Load(long frame, double time, std::string_view scene) {
 }
 
 void TraceWriter::Dump(long frame, double time) {
-    if (!file_) return;
+    if (!file_ || failed_) return;
     Begin(frame, time);
     json::AppendKey(line_, "dump");
     AppendSceneDump(line_);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/RendererExtensions.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/EngineTest.h"
 
@@ -74,14 +75,39 @@ TEST_F(SpriteRendererTest, VisibleWhenInsideOrCrossingTheCameraView) {
         {"above", {0, 5.6f, 0}, 0, false},
         {"left and below", {-4, -6, 0}, 0, false},
         {"behind the camera", {0, 0, -20}, 0, false},
+        // Wholly outside each of the six planes in turn, and just crossing each.
+        {"past the left plane", {-3.4f, 0, 0}, 0, false},
+        {"crossing the left plane", {-3.0f, 0, 0}, 0, true},
+        {"past the bottom plane", {0, -5.6f, 0}, 0, false},
+        {"crossing the bottom plane", {0, -5.4f, 0}, 0, true},
+        {"in front of the near plane", {0, 0, -9.8f}, 0, false},
+        {"just past the near plane", {0, 0, -9.6f}, 0, true},
+        {"beyond the far plane", {0, 0, 991}, 0, false},
+        {"just before the far plane", {0, 0, 989}, 0, true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(engine::IsVisibleFrom(Make({1, 1}, c.position, {1, 1, 1}, {1, 1, 1}, c.eulerZ), camera),
+        EXPECT_EQ(engine::RendererExtensions::IsVisibleFrom(Make({1, 1}, c.position, {1, 1, 1}, {1, 1, 1}, c.eulerZ), camera),
                   c.visible)
             << c.label;
 
     cameraObject.transform().SetPosition({3.4f, 0, -10});  // the camera moves, the view follows
-    EXPECT_TRUE(engine::IsVisibleFrom(Make({1, 1}, {3.4f, 0, 0}, {1, 1, 1}, {1, 1, 1}, 0), camera));
+    EXPECT_TRUE(engine::RendererExtensions::IsVisibleFrom(Make({1, 1}, {3.4f, 0, 0}, {1, 1, 1}, {1, 1, 1}, 0), camera));
+}
+
+// A sprite is placed and tested before it is switched on: its bounds and its visibility do not
+// depend on whether its object is active.
+TEST_F(SpriteRendererTest, InactiveRendererHasTheBoundsOfItsSizeAndScale) {
+    auto& camera = scene()
+                       .Create({.name = "Main Camera", .tag = "MainCamera", .localPosition = {0, 0, -10}})
+                       .AddComponent<engine::Camera>();
+    for (const bool visible : {true, false}) {
+        SpriteRenderer& r = Make({2, 1}, {visible ? 3.5f : 4.5f, 0, 0}, {1, 1, 1}, {1.5f, 1.5f, 1}, 0);
+        r.gameObject().SetActive(false);
+        EXPECT_NEAR(r.bounds().size().x, 3.0f, 1e-5f);
+        EXPECT_NEAR(r.bounds().size().y, 1.5f, 1e-5f);
+        EXPECT_EQ(engine::RendererExtensions::IsVisibleFrom(r, camera), visible) << "left edge at x "
+                                                                                  << (visible ? 2.0f : 3.0f);
+    }
 }
 
 TEST(SpriteLibraryTest, LookupByNameAndReRegistrationKeepsTheAddress) {

@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenService.h"
@@ -119,6 +121,22 @@ TEST_F(ColorManagerTest, ReactivationShowsTheColourStoredMeanwhileAndQuitFlushes
     EXPECT_EQ(store.SaveCount(), saves + 1);
 }
 
+// A damaged stored colour is reported once per read: once when the component starts (Awake
+// and its first OnEnable once read it twice), and once more at each re-activation.
+TEST_F(ColorManagerTest, ADamagedStoredColourIsReportedOncePerRead) {
+    engine::CapturingLogSink log;
+    const std::string corrupt = std::string("Corrupt preference file for ") + kKey;
+    store.SetString(kKey, "not base64!");
+    ColorManager& manager = Make({kRed});
+    EXPECT_EQ(Shown(), Color::Clear());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, corrupt));
+
+    manager.gameObject().SetActive(false);
+    manager.gameObject().SetActive(true);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+}
+
 TEST_F(ColorManagerTest, HoldsThenBlendsLinearlyThenStoresAndGoesOn) {
     ColorPrefs::SetColor(kKey, kGrey);
     Make({kRed, kBlue});
@@ -145,6 +163,24 @@ TEST_F(ColorManagerTest, HoldsThenBlendsLinearlyThenStoresAndGoesOn) {
     const int firstStored = framesRun;
     store.DeleteKey(kKey);
     EXPECT_NEAR(RunUntilStored(firstStored + kCycleFrames + 10), firstStored + kCycleFrames, 1);
+}
+
+// Each change picks any colour of the palette, the last one included.
+TEST_F(ColorManagerTest, EveryPaletteColourIsPicked) {
+    const Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
+    const std::vector<Color> palette{kRed, kBlue, kGreen};
+    engine::Random::Seed(7);
+    Make(palette);
+    GameManager::OnGameStart.Raise();
+    int reached[3] = {};
+    for (int change = 0; change < 40; ++change) {
+        store.DeleteKey(kKey);
+        RunUntilStored(framesRun + kCycleFrames + 10);
+        ASSERT_TRUE(store.HasKey(kKey)) << "change " << change;
+        for (std::size_t i = 0; i < palette.size(); ++i) reached[i] += Shown() == palette[i];
+    }
+    for (std::size_t i = 0; i < palette.size(); ++i) EXPECT_GT(reached[i], 0) << "colour " << i;
+    EXPECT_EQ(reached[0] + reached[1] + reached[2], 40);
 }
 
 TEST_F(ColorManagerTest, GameOverDuringTheHoldLetsThatChangeFinishAndStartsNoOther) {

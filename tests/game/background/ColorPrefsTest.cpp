@@ -81,15 +81,13 @@ TEST_F(ColorPrefsTest, OpaqueWhiteIsStoredAsTheKnownTextWithoutSaving) {
 
 TEST_F(ColorPrefsTest, EveryColourRoundTripsBitForBit) {
     const float denormMin = std::numeric_limits<float>::denorm_min();
-    const float inf = std::numeric_limits<float>::infinity();
     const Color cases[] = {
         {0.0f, 0.0f, 0.0f, 0.0f},
         {-0.0f, 0.0f, -0.0f, 1.0f},
         {denormMin, -denormMin, 1e-40f, FromBits(0x007FFFFF)},  // denormals, the largest too
-        {FromBits(0x7FC12345), FromBits(0xFFC00001), FromBits(0x7FBFFFFF), 0.5f},  // NaNs with payloads
         {1e-38f, -1e-38f, std::numeric_limits<float>::min(), 1.0f},
         {1.5f, 255.0f, 1e30f, std::numeric_limits<float>::max()},
-        {inf, -inf, -2.0f, 0.1f},
+        {-2.0f, 0.1f, -1e30f, -std::numeric_limits<float>::max()},
         {0.19f, 0.3f, 0.47f, 1.0f},
     };
     for (const Color& c : cases) {
@@ -103,6 +101,29 @@ TEST_F(ColorPrefsTest, EveryColourRoundTripsBitForBit) {
         ExpectSameBits(ColorPrefs::GetColor(kKey), c);
     }
     EXPECT_TRUE(log.lines.empty());
+}
+
+// A NaN channel once read back as a colour and was drawn black. The block is still stored bit
+// for bit, but a colour with a channel that is not finite is unusable, like a bad length.
+TEST_F(ColorPrefsTest, AChannelThatIsNotFiniteMakesTheColourUnusable) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const Color cases[] = {
+        {FromBits(0x7FC12345), 0.5f, 0.5f, 1.0f},  // NaN with a payload
+        {0.5f, FromBits(0xFFC00001), 0.5f, 1.0f},  // negative NaN
+        {0.5f, 0.5f, FromBits(0x7FBFFFFF), 1.0f},  // signalling NaN
+        {0.5f, 0.5f, 0.5f, inf},
+        {-inf, 0.0f, 0.0f, 1.0f},
+    };
+    for (const Color& c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::hex << Bits(c.r) << " " << Bits(c.g) << " " << Bits(c.b) << " "
+                                          << Bits(c.a));
+        log.lines.clear();
+        ASSERT_TRUE(ColorPrefs::SetColor(kKey, c));
+        EXPECT_EQ(store.GetString(kKey), engine::Base64Encode(Block(0, {c.r, c.g, c.b, c.a})));
+        ExpectUnusable("not finite");
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, kCorrupt));
+    }
 }
 
 TEST_F(ColorPrefsTest, ByteOrderOffsetsMapBothHostOrdersToLittleEndian) {

@@ -88,6 +88,27 @@ TEST_F(PlatformLogicTest, AFallTakesTwoSecondsDropsByTheScreenHeightAndSpawnsOnc
     }
 }
 
+// The fall eases out quadratically: quick at first, slowing as it nears the bottom. At a
+// fraction t of the 2 s it has covered t * (2 - t) of the drop.
+TEST_F(PlatformLogicTest, AFallStartsFastAndSlowsDown) {
+    BuildStairs({.orthographicSize = 5.0f});
+    PlatformLogic& platform = Pick();
+    const float start = platform.transform().GetPosition().y;
+    const float drop = 2.0f * 5.0f;
+    platform.DoMove();
+    struct Sample {
+        int frame;       // frames after DoMove; the fall first moves in the first of them
+        float covered;   // fraction of the drop
+    };
+    const Sample samples[] = {{20, 0.4375f}, {40, 0.75f}, {60, 0.9375f}, {79, 0.99984375f}};
+    int frame = 0;
+    for (const Sample& s : samples) {
+        driver.Frames(s.frame - frame, kDelta);
+        frame = s.frame;
+        EXPECT_NEAR(start - platform.transform().GetPosition().y, s.covered * drop, 1e-4f) << "frame " << s.frame;
+    }
+}
+
 TEST_F(PlatformLogicTest, DoMoveTwiceEndsInOneDeactivationAndOneSpawn) {
     for (int framesBetween : {0, 10}) {
         SCOPED_TRACE(framesBetween);

@@ -79,6 +79,23 @@ TEST_F(StepSpawnerTest, GapsAndDiamondsFollowTheirRulesOverManySeeds) {
     EXPECT_NEAR(static_cast<double>(diamonds) / diamondSlots, 0.2, 0.02);
 }
 
+// The no-gap rule draws its bound from [5, 15): position 5 is the first that may be left empty,
+// when the bound comes out at 5 (one in ten) and the coin says so (one in two).
+TEST_F(StepSpawnerTest, PositionFiveIsTheFirstThatMayBeEmpty) {
+    constexpr int kSeeds = 400;
+    int emptyAt[7] = {};
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        BuildStairs({.seed = static_cast<std::uint64_t>(seed)});
+        bool placed[7] = {};
+        for (const Placement& p : PlacedFrom(0))
+            if (p.step < 7) placed[p.step] = true;
+        for (int n = 0; n < 7; ++n) emptyAt[n] += !placed[n];
+    }
+    for (int n = 0; n < 5; ++n) EXPECT_EQ(emptyAt[n], 0) << "position " << n;
+    EXPECT_GT(emptyAt[5], 0);
+    EXPECT_NEAR(static_cast<double>(emptyAt[5]) / kSeeds, 0.05, 0.03);
+}
+
 // The best and last scores' steps carry platforms and their markers, once per scene, also
 // when they lie beyond the first layout.
 TEST_F(StepSpawnerTest, MarkersStandOnTheStepsOfTheStoredScores) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "PlayerTestScene.h"
@@ -87,6 +88,31 @@ TEST_F(GameOverTest, TwoCausesOfAGameOverPlayOneSequence) {
         EXPECT_EQ(journal.Count("OnPlayerJumpEnded"), 2);
         EXPECT_EQ(gm->GetPoint(), 1);
     }
+}
+
+// The game over shakes the camera at intensity 0.1: displaced on 51 frames in a row (the
+// intensity loses 0.002 a frame), never by more than 0.1, and still afterwards.
+TEST_F(GameOverTest, TheGameOverShakesTheCameraWithIntensityOneTenth) {
+    BuildPlayerScene();
+    StartScene();
+    const engine::Vec3 rest = CameraPosition();
+    player->LaunchGameOver();  // between frames: the shake starts in the next one
+    EXPECT_EQ(CameraPosition(), rest);
+    int shaken = 0;
+    float farthest = 0.0f;
+    engine::Vec3 previous = rest;
+    for (int frame = 0; frame < 200; ++frame) {
+        driver.Frame(kRunDelta);
+        if (CameraPosition() == previous) break;
+        ++shaken;
+        farthest = std::max(farthest, engine::Vec3::Distance(CameraPosition(), rest));
+        previous = CameraPosition();
+    }
+    EXPECT_EQ(shaken, 51);
+    EXPECT_LE(farthest, 0.1f + 1e-6f);
+    EXPECT_GT(farthest, 0.05f) << "a shake of that strength, not a weaker one";
+    driver.Frames(10, kRunDelta);
+    EXPECT_EQ(CameraPosition(), previous);
 }
 
 // A continue at the moment the panel comes (the shake still running), during the fall and after

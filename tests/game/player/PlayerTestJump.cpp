@@ -79,6 +79,78 @@ TEST_F(PlayerTest, ATapJumpsOneOrTwoStepsAndTheCameraArrivesWithThePlayer) {
     }
 }
 
+// At every frame length the jump ends in one frame: the horizontal move, both legs of the
+// vertical move and the camera all reach their targets in the first frame whose game time is
+// 0.12 s past the tweens' first advance, and the landing is checked (and scored) in that frame.
+// The tap before frame F starts the jump in F; the tweens first advance in F + 1, so the jump
+// ends in F + ceil(0.12 / dt). The next tap is taken from the frame after that.
+TEST_F(PlayerTest, AJumpEndsInTheSameFrameAtEveryFrameLength) {
+    struct Case {
+        float dt;
+        int framesToLanding;  // ceil(0.12 / dt)
+    };
+    const Case cases[] = {{1.0f / 40.0f, 5}, {1.0f / 50.0f, 6}, {1.0f / 60.0f, 8}, {1.0f / 30.0f, 4}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "dt 1/" << std::lround(1.0f / k.dt));
+        BuildPlayerScene();
+        StartScene();
+        driver.Frames(3, k.dt);  // the jump starts in an arbitrary frame, not the first
+        Journal journal;
+        const engine::Vec3 landing = StandingOver(1);
+        const engine::Vec3 cameraTarget{landing.x, landing.y + follow->yDecal, player_test::kCameraZ};
+
+        driver.Tap(kLeftTap);
+        driver.Frame(k.dt);  // frame F: the jump starts
+        ASSERT_EQ(journal.Count("OnPlayerJumpStarted"), 1);
+        int endedAfter = -1;
+        engine::Vec3 before = PlayerPosition();  // where the player stood a frame before the end
+        for (int n = 1; n <= 12 && endedAfter < 0; ++n) {
+            const engine::Vec3 previous = PlayerPosition();
+            driver.Frame(k.dt);
+            if (journal.Count("OnPlayerJumpEnded") > 0) {
+                endedAfter = n;
+                before = previous;
+            }
+        }
+        EXPECT_EQ(endedAfter, k.framesToLanding);
+        EXPECT_EQ(journal.Count("OnSetPoint(1)"), 1) << "scored in the landing's frame";
+        EXPECT_EQ(PlayerPosition(), landing) << "x and y reach the landing point in that frame";
+        EXPECT_EQ(CameraPosition(), cameraTarget) << "and so does the camera";
+        EXPECT_FALSE(Jumping());
+        EXPECT_NE(before.x, landing.x) << "neither move had arrived a frame earlier";
+        EXPECT_NE(before.y, landing.y);
+
+        driver.Tap(kLeftTap);
+        driver.Frame(k.dt);
+        EXPECT_EQ(journal.Count("OnPlayerJumpStarted"), 2) << "the next tap is taken at once";
+    }
+}
+
+// The shape of the jump: the horizontal move eases out quadratically over 0.12 s; the rise
+// eases out quadratically over the first 0.06 s to jumpHeight above the landing, the drop onto
+// it is linear over the last 0.06 s. Sampled at the end of each 0.02 s frame.
+TEST_F(PlayerTest, TheJumpsMovesFollowTheirEases) {
+    const auto outQuad = [](float t) { return t * (2.0f - t); };
+    BuildPlayerScene();
+    StartScene();
+    const engine::Vec3 start = PlayerPosition();
+    const float distX = 3.0f;
+    const float rise = 2.0f + player->jumpHeight;  // the top of the arc over the start
+    driver.Tap(kLeftTap);
+    driver.Frame(kJumpDelta);  // the jump starts; its moves first advance in the next frame
+    for (int advance = 1; advance < kJumpFrames; ++advance) {
+        driver.Frame(kJumpDelta);
+        SCOPED_TRACE(testing::Message() << "advance " << advance);
+        const float time = kJumpDelta * static_cast<float>(advance);
+        const float expectedX = distX * outQuad(time / player->animTime);
+        const float leg = player->animTime * 0.5f;
+        const float expectedY = time < leg ? rise * outQuad(time / leg)
+                                           : rise - player->jumpHeight * ((time - leg) / leg);
+        EXPECT_NEAR(PlayerPosition().x - start.x, expectedX, 1e-4f);
+        EXPECT_NEAR(PlayerPosition().y - start.y, expectedY, 1e-4f);
+    }
+}
+
 // Taps every other frame while a jump is in the air, or after the hazard launched a game
 // over: none of them is heard, raises an event or moves the player or the camera.
 TEST_F(PlayerTest, TapsDuringAJumpOrAfterAGameOverChangeNothing) {

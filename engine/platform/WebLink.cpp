@@ -1,8 +1,8 @@
-#include "platform/common/WebLink.h"
+#include "engine/platform/WebLink.h"
 
 #include <cctype>
 
-namespace platform {
+namespace engine {
 namespace {
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
@@ -30,4 +30,4 @@ bool IsWebLink(std::string_view url) {
     return true;
 }
 
-}  // namespace platform
+}  // namespace engine
