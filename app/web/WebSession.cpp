@@ -1,77 +1,39 @@
 #include "app/web/WebSession.h"
 
-#include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
-#include "app/headless/runner/Summary.h"
-#include "engine/events/EventRegistry.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/time/Time.h"
-#include "game/core/GameManager.h"
+#include "app/session/ScriptPlayer.h"
+#include "app/session/Summary.h"
 
 namespace web {
+namespace {
 
-WebSession::WebSession(const WebOptions& options) : options_(options) {
-    s_current = this;
-    if (!options_.test) return;
-    std::string error;
-    if (!trace_.Open(kTracePath, error)) std::fprintf(stderr, "%s\n", error.c_str());
-    listeners_ = std::make_unique<runner::GameEventListeners>();
-    engine::Log::AddSink(this);
-    engine::EventRegistry::SetRaiseObserver(&WebSession::OnRaise);
+session::PlaySettings PlaySettingsFor(const WebOptions& options) {
+    session::PlaySettings settings;
+    settings.seed = options.seed;
+    if (options.test) settings.tracePath = WebSession::kTracePath;
+    settings.flush = session::TraceWriter::Flush::EveryFrame;
+    return settings;
 }
 
-WebSession::~WebSession() {
-    if (options_.test) {
-        engine::EventRegistry::SetRaiseObserver(nullptr);
-        engine::Log::RemoveSink(this);
-    }
-    s_current = nullptr;
-}
+}  // namespace
 
-void WebSession::OnRaise(const char* name, const double* args, int count) {
-    if (!s_current) return;
-    if (std::strcmp(name, "OnGameOverStarted") == 0) ++s_current->gameOvers_;
-    s_current->trace_.Event(s_current->frame_, engine::Time::time(), name, args, count);
-}
+WebSession::WebSession(const WebOptions& options) : options_(options), play_(PlaySettingsFor(options)), log_(play_) {}
 
-void WebSession::SceneLoaded(const std::string& name) {
-    trace_.Load(frame_, engine::Time::time(), name);
-    counter_.OnSceneLoaded();
-}
+bool WebSession::OpenTrace(std::string& error) { return play_.OpenTrace(error); }
 
-void WebSession::Write(engine::LogLevel level, std::string_view text) {
-    trace_.Log(frame_, engine::Time::time(), level, text);
-}
+void WebSession::Pause() { session::PauseGame(); }
 
-void WebSession::Pause() {
-    if (game::GameManager* gm = engine::FindObjectOfType<game::GameManager>()) gm->Pause();
-}
+void WebSession::Resume() { session::ResumeGame(); }
 
-void WebSession::Resume() {
-    if (game::GameManager* gm = engine::FindObjectOfType<game::GameManager>()) gm->Resume();
-}
+bool WebSession::BeforeFrame(long frame) { return play_.BeforeFrame(frame); }
 
-void WebSession::TouchQueued() { counter_.OnTouch(); }
+void WebSession::AfterFrame(long frame) { play_.AfterFrame(frame); }
 
-void WebSession::AfterFrame(long frame) {
-    frame_ = frame + 1;
-    counter_.OnFrameEnd();
-    trace_.Flush();
-}
-
-std::string WebSession::Summary(long frames) const {
-    runner::RunCounts counts;
-    counts.frames = frames;
-    counts.gameOvers = gameOvers_;
-    counts.objectsCreatedAfterStart = counter_.Total();
-    return runner::SummaryJson(counts);
-}
+std::string WebSession::Summary(long frames) const { return session::SummaryJson(play_.Counts(frames)); }
 
 std::string WebSession::TraceText() {
-    trace_.Flush();
     std::ifstream in(kTracePath, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();

@@ -2,6 +2,7 @@
 // end runs the frames from requestAnimationFrame after main returns.
 #include <emscripten/emscripten.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "app/desktop/ContentAssets.h"
+#include "app/session/ContentScenes.h"
+#include "app/session/EngineHooks.h"
 #include "app/web/WebSession.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
@@ -19,6 +22,7 @@ namespace {
 
 std::unique_ptr<web::WebSession> g_session;
 std::unique_ptr<platform::web::WebFrontEnd> g_frontEnd;
+std::unique_ptr<session::EngineHooks> g_hooks;
 std::string g_reply;  // what the last test-hook call returned, kept for the page to read
 
 // The page passes its query as arguments: --test, --seed N.
@@ -71,11 +75,15 @@ EMSCRIPTEN_KEEPALIVE void stepfall_page_hide() {
 int main(int argc, char** argv) {
     const web::WebOptions options = ParseArguments(argc, argv);
     g_session = std::make_unique<web::WebSession>(options);
+    std::string error;
+    if (!g_session->OpenTrace(error)) std::fprintf(stderr, "stepfall: trace: %s\n", error.c_str());
     platform::web::WebFrontEndDef def;
     def.seed = options.seed;
     g_frontEnd = std::make_unique<platform::web::WebFrontEnd>(def, desktop::ContentArt(), desktop::ContentSynth());
     g_frontEnd->SetHooks(*g_session);
-    desktop::RegisterContentScenes();
+    // The engine stands now: the session observes it for the page's life.
+    g_hooks = std::make_unique<session::EngineHooks>(g_session->play());
+    session::RegisterContentScenes();
     if (!engine::SceneManager::Current().LoadSceneNow("Game")) return 1;
     PreloadClips(g_frontEnd->audio());
     g_frontEnd->Start();

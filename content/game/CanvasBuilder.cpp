@@ -109,6 +109,9 @@ private:
         const Vec2 size = ui_.Size(0.72f, 0.083f);
         engine::Button& button = ui_.MakeButton(name, group, ui_.At(0.0f, y), size, sprites::kButtonWide, tint);
         button.gameObject().AddComponent<engine::CanvasGroup>();  // shows the button enabled or not
+        // That group already halves the button when it cannot be pressed: the state tint only
+        // greys it, rather than halving it once more.
+        button.disabledColor.a = 1.0f;
         Dispatch(button);
         auto& t = button.transform();
         ui_.Picture("Icon", t, {-size.x * 0.36f, size.y * 0.04f}, ui_.Square(0.09f), icon);

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
+#include "game/core/StepGeometry.h"
 
 // The world geometry of the "Game" scene, in world units. The values hang together: the
 // staircase, the jump, the landing ray and the camera all assume them (docs/content.md).
@@ -13,7 +14,7 @@ inline constexpr int kPlatformLayer = 8;
 
 // The staircase: step n (counted from 0) is at kLastPos + (n + 1) x (kSmallSpace, kStepRise).
 inline constexpr float kSmallSpace = 3.0f;
-inline constexpr float kStepRise = 2.0f;
+inline constexpr float kStepRise = game::kStepRise;
 inline constexpr engine::Vec2 kLastPos{0.0f, 0.0f};
 inline constexpr engine::Vec2 kFirstStep{kLastPos.x + kSmallSpace, kLastPos.y + kStepRise};
 

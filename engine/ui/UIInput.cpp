@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PointerClickHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -72,6 +73,22 @@ Selectable* UIInput::SelectableAt(Vec2 pixel) {
     return nullptr;
 }
 
+// The Selectable's own click only while it is interactable; the object's click handlers always.
+// A handler may deactivate or destroy things: each is checked again before it is called.
+void UIInput::Click(Selectable& pressed) {
+    Ref<GameObject> object(&pressed.gameObject());
+    if (pressed.IsInteractable()) pressed.OnPointerClick();
+    if (!object || !object->activeInHierarchy()) return;
+    handlers_.clear();
+    for (const auto& c : object->components())
+        if (auto* h = dynamic_cast<PointerClickHandler*>(c.get())) handlers_.push_back(h);
+    for (PointerClickHandler* h : handlers_) {
+        Ref<PointerClickHandler> alive(h);
+        if (alive && alive->isActiveAndEnabled()) alive->OnPointerClick();
+    }
+    handlers_.clear();
+}
+
 void UIInput::Update() {
     for (const Touch& touch : Input::touches()) {
         auto it = std::find_if(pressed_.begin(), pressed_.end(),
@@ -86,9 +103,8 @@ void UIInput::Update() {
                 {
                     Selectable* pressedOn = it->target.Get();
                     pressed_.erase(it);
-                    if (pressedOn && pressedOn == SelectableAt(touch.position) &&
-                        pressedOn->IsInteractable() && pressedOn->isActiveAndEnabled())
-                        pressedOn->OnPointerClick();
+                    if (pressedOn && pressedOn == SelectableAt(touch.position) && pressedOn->isActiveAndEnabled())
+                        Click(*pressedOn);
                 }
                 break;
             case TouchPhase::Canceled:

@@ -9,6 +9,7 @@
 namespace engine {
 
 class GameObject;
+class PointerClickHandler;
 
 // Turns touches into UI clicks. Place one per scene (content does); each frame it looks at
 // Input::touches(): a touch that begins over a Selectable is remembered, and when it ends
@@ -22,6 +23,9 @@ class GameObject;
 // enabled Graphic with raycastTarget or an enabled Selectable, and have no CanvasGroup above
 // them that lets touches through. A target that is not a Selectable nor under one (a panel)
 // shields whatever lies behind it.
+//
+// A click goes to the Selectable (only while it is interactable), then to every enabled
+// PointerClickHandler on the Selectable's object (also while it is not).
 class UIInput : public Component {
 public:
     // The topmost touch target at `pixel` (origin bottom-left), in the loaded scene and the
@@ -34,11 +38,14 @@ public:
     void OnDisable() override { pressed_.clear(); }
 
 private:
+    void Click(Selectable& pressed);
+
     struct Press {
         int fingerId;
         Ref<Selectable> target;
     };
     std::vector<Press> pressed_;  // touches that began over a Selectable and have not ended
+    std::vector<PointerClickHandler*> handlers_;  // reused by Click, so a click allocates nothing
 };
 
 }  // namespace engine

@@ -8,7 +8,9 @@ namespace game {
 // is looked at, and only in the frame it begins: a tap strictly left of the screen's middle
 // is left, anything else (the middle included) is right. OnTouchScreen is always raised
 // before the side event, so the first tap of a scene has started the run before it makes
-// the player jump. Runs in Update, so it works at any time scale (a paused game still hears
+// the player jump. A touch that begins on a UI control (a button or a toggle, interactable or
+// not) belongs to that control and raises nothing, so pressing a button never also jumps.
+// Runs in Update, so it works at any time scale (a paused game still hears
 // taps). Keeps no state between frames.
 class InputTouch : public engine::Component {
 public:

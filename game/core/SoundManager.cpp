@@ -1,5 +1,6 @@
 #include "game/core/SoundManager.h"
 
+#include "engine/prefs/Preferences.h"
 #include "game/core/GameManager.h"
 
 namespace game {
@@ -8,7 +9,11 @@ void SoundManager::OnEnable() { GameManager::OnSetDiamond.Subscribe(this, &Sound
 
 void SoundManager::OnDisable() { GameManager::OnSetDiamond.Unsubscribe(this, &SoundManager::PlayCoinFX); }
 
-void SoundManager::Start() { PlayMusic(musicGame); }
+// A stored "off" mutes the sources before the music starts.
+void SoundManager::Start() {
+    SetSourcesMuted(IsSoundOff());
+    PlayMusic(musicGame);
+}
 
 void SoundManager::PlayMusicGame() { PlayMusic(musicGame); }
 
@@ -27,6 +32,27 @@ void SoundManager::MuteAllMusic() {
 void SoundManager::UnmuteAllMusic() {
     if (music) music->Play();
     if (fx) fx->Play();
+}
+
+bool SoundManager::IsSoundOff() const { return engine::Preferences::Current().GetInt(kSoundOffKey, 0) == 1; }
+
+void SoundManager::SetSoundOff(bool off) {
+    auto& prefs = engine::Preferences::Current();
+    if (off)
+        prefs.SetInt(kSoundOffKey, 1);
+    else
+        prefs.DeleteKey(kSoundOffKey);
+    prefs.Save();
+    SetSourcesMuted(off);
+    if (off)
+        MuteAllMusic();
+    else
+        UnmuteAllMusic();
+}
+
+void SoundManager::SetSourcesMuted(bool muted) {
+    if (music) music->mute = muted;
+    if (fx) fx->mute = muted;
 }
 
 void SoundManager::PlayCoinFX(int /*p*/) { playFX(coinFX, 1.0f); }

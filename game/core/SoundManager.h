@@ -32,6 +32,13 @@ public:
     void MuteAllMusic();
     // Tells both sources to play.
     void UnmuteAllMusic();
+    // The player's sound switch, kept in the preferences store (kSoundOffKey = 1 while off) and
+    // applied at every scene start. Off pauses both sources and mutes every sound started
+    // later; on lifts the mute and tells both sources to play again.
+    void SetSoundOff(bool off);
+    bool IsSoundOff() const;
+
+    static constexpr const char* kSoundOffKey = "SOUND_OFF";
 
     void OnEnable() override;
     void OnDisable() override;
@@ -45,6 +52,8 @@ private:
     void playFX(const engine::AudioClip* a);
     // Plays `a` once on the effects source; stops the source's own clip first, if it has one.
     void playFX(const engine::AudioClip* a, float volumeScale);
+    // Sets the mute flag of both sources.
+    void SetSourcesMuted(bool muted);
 };
 
 }  // namespace game

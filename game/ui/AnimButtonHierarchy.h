@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/scene/Component.h"
+#include "game/ui/ChildSlide.h"
 
 namespace game {
 
@@ -11,8 +12,8 @@ class AnimButtonHierarchy : public engine::Component {
 public:
     float delay = 0.0f;  // seconds of game time before the children start sliding
 
-    static constexpr float kSlideDuration = 1.0f;  // seconds
-    static constexpr float kOvershoot = 0.6f;      // of the back ease-out
+    static constexpr float kSlideDuration = child_slide::kDuration;  // seconds
+    static constexpr float kOvershoot = child_slide::kOvershoot;     // of the back ease-out
 
     // Slides every child in from 2 x side x screen width to where it stands now.
     void DoAnimIn();

@@ -12,7 +12,8 @@ public:
     virtual void Pause() {}
     virtual void Resume() {}
     // Just before and just after frame `frame` (0 is the first frame the front end runs).
-    virtual void BeforeFrame(long /*frame*/) {}
+    // BeforeFrame answers false to quit instead of running the frame.
+    virtual bool BeforeFrame(long /*frame*/) { return true; }
     virtual void AfterFrame(long /*frame*/) {}
     // A finger (or the mouse, a key) went down between frames: a touch of the next frame.
     virtual void TouchQueued() {}

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 namespace platform {
@@ -16,16 +17,18 @@ namespace {
 
 constexpr float kInvisibleAlpha = 1.0f / 512.0f;  // below half a byte: nothing to draw
 
-void WalkFrom(const engine::GameObject& object, float alpha, detail::UiVisit visit, void* ctx) {
+void WalkFrom(const engine::GameObject& object, engine::Color tint, detail::UiVisit visit, void* ctx) {
     if (!object.activeInHierarchy()) return;
     if (const auto* group = object.GetComponent<engine::CanvasGroup>(); group && group->enabled())
-        alpha *= group->alpha;
-    if (alpha < kInvisibleAlpha) return;  // nothing below can show
-    if (object.GetComponent<engine::RectTransform>()) visit(object, alpha, ctx);
+        tint.a *= group->alpha;
+    if (tint.a < kInvisibleAlpha) return;  // nothing below can show
+    if (const auto* selectable = object.GetComponent<engine::Selectable>(); selectable && selectable->enabled())
+        tint = Multiply(tint, selectable->CurrentTint());
+    if (object.GetComponent<engine::RectTransform>()) visit(object, tint, ctx);
     for (const engine::Transform* child : object.transform().children()) {
         const engine::GameObject& c = child->gameObject();
         if (c.GetComponent<engine::Canvas>()) continue;  // a nested canvas is drawn as its own
-        WalkFrom(c, alpha, visit, ctx);
+        WalkFrom(c, tint, visit, ctx);
     }
 }
 
@@ -101,7 +104,7 @@ void WalkUi(const engine::GameObject& canvas, UiVisit visit, void* ctx) {
     float above = 1.0f;
     if (const engine::Transform* parent = canvas.transform().parent())
         above = engine::CanvasGroup::EffectiveAlpha(parent->gameObject());
-    WalkFrom(canvas, above, visit, ctx);
+    WalkFrom(canvas, {1.0f, 1.0f, 1.0f, above}, visit, ctx);
 }
 }  // namespace detail
 

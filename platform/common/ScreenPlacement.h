@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/math/Color.h"
 #include "engine/ui/Rect.h"
@@ -13,6 +14,9 @@ class GameObject;
 // Where things land on screen, for front ends that draw with the origin at the top left and y
 // down (SDL, the page's canvas). Engine screen space is pixels from the bottom left, y up.
 namespace platform {
+
+// The product of two colours, channel by channel.
+inline engine::Color Multiply(engine::Color x, engine::Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
 
 // A 0..1 channel as a byte, rounded and clamped.
 inline std::uint8_t ColourByte(float channel) {
@@ -57,21 +61,25 @@ bool PlaceLabel(const engine::GameObject& object, float canvasScale, float heigh
 // The box of a label whose rendered picture is `renderedW` x `renderedH`, aligned in its rect.
 engine::Rect LabelBox(const engine::GameObject& object, const ScreenLabel& label, float renderedW, float renderedH);
 
-// Calls visit(const engine::GameObject&, float alpha) for every active UI object under the
-// canvas object `canvas` (itself first), depth-first in hierarchy order, with the alpha of the
-// UI groups above and on it; skips nested canvases and whatever is below an invisible group.
+// Calls visit(const engine::GameObject&, engine::Color tint) for every active UI object under
+// the canvas object `canvas` (itself first), depth-first in hierarchy order. The tint is what
+// its colours are multiplied by: the alpha of the UI groups above and on it, times the current
+// tint of the enabled selectables above and on it (a dimmed button dims its labels too). Skips
+// nested canvases and whatever is below an invisible group.
 template <class Visitor>
 void ForEachUiObject(const engine::GameObject& canvas, Visitor&& visit);
 
 namespace detail {
-using UiVisit = void (*)(const engine::GameObject&, float, void*);
+using UiVisit = void (*)(const engine::GameObject&, engine::Color, void*);
 void WalkUi(const engine::GameObject& canvas, UiVisit visit, void* ctx);
 }  // namespace detail
 
 template <class Visitor>
 void ForEachUiObject(const engine::GameObject& canvas, Visitor&& visit) {
     detail::WalkUi(
-        canvas, [](const engine::GameObject& o, float a, void* ctx) { (*static_cast<Visitor*>(ctx))(o, a); }, &visit);
+        canvas,
+        [](const engine::GameObject& o, engine::Color t, void* ctx) { (*static_cast<std::remove_reference_t<Visitor>*>(ctx))(o, t); },
+        &visit);
 }
 
 }  // namespace platform

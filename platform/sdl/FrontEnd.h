@@ -94,7 +94,7 @@ private:
     void PollEvents(GameHooks& hooks);
     void EndRun();
     int FrameRate() const;
-    static void OnSceneLoaded(const std::string& name);
+    void OnSceneLoaded(const std::string& name);
 
     SdlRuntime runtime_;
     std::unique_ptr<GameWindow> window_;

@@ -17,6 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "platform/common/ScreenPlacement.h"
 #include "platform/sdl/PixelMath.h"
@@ -92,9 +93,9 @@ void SceneDrawer::Draw(int width, int height) {
     for (const platform::DrawOrder::CanvasItem& item : order_.canvases()) {
         const auto* canvas = item.object->GetComponent<engine::Canvas>();
         const float scale = canvas->scaleFactor > 0.0f ? canvas->scaleFactor : 1.0f;
-        platform::ForEachUiObject(*item.object, [&](const engine::GameObject& object, float alpha) {
-            DrawImage(object, alpha);
-            DrawText(object, alpha, scale);
+        platform::ForEachUiObject(*item.object, [&](const engine::GameObject& object, engine::Color tint) {
+            DrawImage(object, tint);
+            DrawText(object, tint, scale);
         });
     }
     lastTouched_.swap(touched_);
@@ -175,13 +176,20 @@ void SceneDrawer::DrawExact(const SpritePicture& picture, const SDL_FRect& box, 
     SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
 }
 
-void SceneDrawer::DrawImage(const engine::GameObject& object, float alpha) {
+namespace {
+
+
+
+}  // namespace
+
+// `tint` is what everything from `object` down is multiplied by: the alphas of the UI groups
+// above, and the state tints of the selectables above (a button that cannot be pressed is
+// drawn dimmed, its icon and caption with it).
+void SceneDrawer::DrawImage(const engine::GameObject& object, engine::Color tint) {
     const auto* image = object.GetComponent<engine::Image>();
     if (!image || !image->enabled()) return;
-    engine::Color color = image->color;
-    color.a *= alpha;
-    const SDL_Color tint = ToSdlColor(color);
-    if (tint.a == 0) return;
+    const SDL_Color color = ToSdlColor(Multiply(image->color, tint));
+    if (color.a == 0) return;
     const SDL_FRect area = ToSdlRect(object.GetComponent<engine::RectTransform>()->ScreenRect(), height_);
     // Whole pixels, as for sprites.
     const SDL_FRect dst{std::round(area.x), std::round(area.y), std::round(area.w), std::round(area.h)};
@@ -192,22 +200,20 @@ void SceneDrawer::DrawImage(const engine::GameObject& object, float alpha) {
     if (image->sprite)
         texture = sprites_.Pick(*image->sprite, {static_cast<int>(dst.w), static_cast<int>(dst.h)}).texture;
     if (texture) {
-        Tint(texture, tint);
+        Tint(texture, color);
         SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
     } else {
-        Fill(dst, tint);
+        Fill(dst, color);
     }
     Touched(dst);
     ++stats_.images;
 }
 
-void SceneDrawer::DrawText(const engine::GameObject& object, float alpha, float canvasScale) {
+void SceneDrawer::DrawText(const engine::GameObject& object, engine::Color tint, float canvasScale) {
     const auto* label = object.GetComponent<engine::Text>();
     if (!label || !label->enabled() || label->text.empty()) return;
-    engine::Color color = label->color;
-    color.a *= alpha;
-    const SDL_Color tint = ToSdlColor(color);
-    if (tint.a == 0) return;
+    const SDL_Color color = ToSdlColor(Multiply(label->color, tint));
+    if (color.a == 0) return;
 
     platform::ScreenLabel placed;
     if (!platform::PlaceLabel(object, canvasScale, height_, placed)) return;
@@ -218,7 +224,7 @@ void SceneDrawer::DrawText(const engine::GameObject& object, float alpha, float 
     const engine::Rect box = platform::LabelBox(object, placed, static_cast<float>(rendered.width),
                                                 static_cast<float>(rendered.height));
     const SDL_FRect dst{box.x, box.y, box.width, box.height};
-    Tint(rendered.texture, tint);
+    Tint(rendered.texture, color);
     // A label being scaled (a pop, a pulse) changes size every frame; in software, smooth
     // scaling costs a stretch into a new picture per draw, so it is scaled by nearest pixels.
     if (sprites_.exactPictures())

@@ -37,7 +37,9 @@ struct DrawStats {
 //   3. the UI: canvases by ascending sorting order (ties in hierarchy order), each drawn
 //      depth-first in hierarchy order, so what a builder made last (the curtain) lies on top.
 //      Images are filled rectangles or stretched sprites, labels are DejaVu Sans (bold from
-//      kBoldFromPixels up); colours are multiplied by the alphas of the UI groups above.
+//      kBoldFromPixels up); colours are multiplied by the alphas of the UI groups above and
+//      by the state tint of the selectables above (engine::Selectable::CurrentTint: dimmed
+//      while a button cannot be pressed).
 // Sprites and text are textures made once and kept; a frame in steady state allocates nothing.
 // Drawing in software, step 1 wipes only what the frame before drew on, when that is all that
 // changed the picture since (the same background, no overlay in between).
@@ -85,8 +87,8 @@ private:
     void DrawPlaced(const PlacedSprite& placed);
     // Draws an exact picture 1:1 into `box` (SDL coordinates).
     void DrawExact(const SpritePicture& picture, const SDL_FRect& box, SDL_Color tint);
-    void DrawImage(const engine::GameObject& object, float alpha);
-    void DrawText(const engine::GameObject& object, float alpha, float canvasScale);
+    void DrawImage(const engine::GameObject& object, engine::Color tint);
+    void DrawText(const engine::GameObject& object, engine::Color tint, float canvasScale);
     // Fills `rect` (SDL coordinates) with a colour, alpha-blended.
     void Fill(const SDL_FRect& rect, SDL_Color color);
     void Clear(SDL_Color color);

@@ -67,19 +67,17 @@ void WebDrawer::Draw(int width, int height) {
     for (const platform::DrawOrder::CanvasItem& item : order_.canvases()) {
         const auto* canvas = item.object->GetComponent<engine::Canvas>();
         const float scale = canvas->scaleFactor > 0.0f ? canvas->scaleFactor : 1.0f;
-        platform::ForEachUiObject(*item.object, [&](const engine::GameObject& object, float alpha) {
-            DrawImage(object, alpha);
-            DrawText(object, alpha, scale);
+        platform::ForEachUiObject(*item.object, [&](const engine::GameObject& object, engine::Color tint) {
+            DrawImage(object, tint);
+            DrawText(object, tint, scale);
         });
     }
 }
 
-void WebDrawer::DrawImage(const engine::GameObject& object, float alpha) {
+void WebDrawer::DrawImage(const engine::GameObject& object, engine::Color tint) {
     const auto* image = object.GetComponent<engine::Image>();
     if (!image || !image->enabled()) return;
-    engine::Color color = image->color;
-    color.a *= alpha;
-    const Bytes t = ToBytes(color);
+    const Bytes t = ToBytes(platform::Multiply(image->color, tint));
     if (t.a == 0) return;
     const engine::Rect area =
         platform::TopDown(object.GetComponent<engine::RectTransform>()->ScreenRect(), height_);
@@ -92,12 +90,10 @@ void WebDrawer::DrawImage(const engine::GameObject& object, float alpha) {
         sf_fill(x, y, w, h, t.r, t.g, t.b, t.a);
 }
 
-void WebDrawer::DrawText(const engine::GameObject& object, float alpha, float canvasScale) {
+void WebDrawer::DrawText(const engine::GameObject& object, engine::Color tint, float canvasScale) {
     const auto* label = object.GetComponent<engine::Text>();
     if (!label || !label->enabled() || label->text.empty()) return;
-    engine::Color color = label->color;
-    color.a *= alpha;
-    const Bytes t = ToBytes(color);
+    const Bytes t = ToBytes(platform::Multiply(label->color, tint));
     if (t.a == 0) return;
     platform::ScreenLabel placed;
     if (!platform::PlaceLabel(object, canvasScale, height_, placed) || placed.pixelSize <= 0) return;

@@ -1,6 +1,7 @@
 #pragma once
 #include <unordered_map>
 
+#include "engine/math/Color.h"
 #include "engine/render/SpriteArt.h"
 #include "platform/common/DrawOrder.h"
 
@@ -31,8 +32,8 @@ public:
 private:
     // The page's picture of `sprite`, rasterized now if it is new; 0 without art.
     int Picture(const engine::Sprite& sprite);
-    void DrawImage(const engine::GameObject& object, float alpha);
-    void DrawText(const engine::GameObject& object, float alpha, float canvasScale);
+    void DrawImage(const engine::GameObject& object, engine::Color tint);
+    void DrawText(const engine::GameObject& object, engine::Color tint, float canvasScale);
 
     struct Entry {
         int id = 0;

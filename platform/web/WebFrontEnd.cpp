@@ -319,11 +319,15 @@ bool WebFrontEnd::AnimationFrame(double nowMs) {
     const double delta = clock_.Tick(nowMs, FrameRate());
     if (delta < 0.0) return true;
     RefreshScreenSize();
-    hooks_->BeforeFrame(framesRun_);
-    engine_.Frame(static_cast<float>(delta));
-    hooks_->AfterFrame(framesRun_);
-    ++framesRun_;
-    if (engine::Application::quitRequested()) {
+    bool quit = !hooks_->BeforeFrame(framesRun_);
+    if (!quit) {
+        engine_.Frame(static_cast<float>(delta));
+        hooks_->AfterFrame(framesRun_);
+        ++framesRun_;
+        quit = engine::Application::quitRequested();
+    }
+    if (quit) {
+        // The game is over for good: the quit notification, the last save; the page stays as it is.
         quit_ = true;
         engine_.Quit();
         Save();

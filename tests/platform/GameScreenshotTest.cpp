@@ -9,14 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "app/session/ContentScenes.h"
 #include "app/desktop/ContentAssets.h"
-#include "app/headless/runner/Bot.h"
+#include "app/session/Bot.h"
 #include "engine/events/EventRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -57,8 +59,7 @@ std::string ReadText(const std::string& path) {
 class GameScreenshot : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!desktop::RegisterContentScenes() || !engine::SceneManager::Current().IsRegistered("Game"))
-            GTEST_SKIP() << "content registers no \"Game\" scene yet";
+        session::RegisterContentScenes();
         platform::sdl::FrontEndDef def;
         def.offscreen = true;
         def.window = {.width = kWidth, .height = kHeight};
@@ -99,8 +100,8 @@ protected:
     // Lets the bot play until the score reaches `points` (or a time limit passes).
     void BotPlaysTo(int points) {
         for (int frame = 0; frame < 40 * 30 && Score() < points; ++frame) {
-            const runner::BotAction a = bot.Decide();
-            if (a.kind == runner::BotAction::Kind::Tap) Tap(a.pixel);
+            const session::BotAction a = bot.Decide();
+            if (a.kind == session::BotAction::Kind::Tap) Tap(a.pixel);
             Frames(1);
         }
         ASSERT_GE(Score(), points);
@@ -259,7 +260,7 @@ protected:
     mutable std::map<const engine::Sprite*, engine::SpriteImage> arts_;
     std::unique_ptr<platform::sdl::FrontEnd> frontEnd_;
     std::vector<std::string> events;
-    runner::Bot bot{3};
+    session::Bot bot{3};
     engine::CapturingLogSink log;
 };
 
@@ -358,6 +359,47 @@ TEST_F(GameScreenshot, GameOverPanelAppearsAfterAMiss) {
     const engine::GameObject* title = engine::SceneManager::Current().activeScene()->Find("Title");
     ASSERT_NE(title, nullptr);
     EXPECT_GT(PixelsNear(*title, {255, 255, 255}, 40), 200) << "GAME OVER is written on the ribbon";
+}
+
+// The restart button takes no taps while the game-over panel fades in, and looks it: drawn
+// dimmed until the fade has ended, then at full colour. Caught by the wall after one jump.
+TEST_F(GameScreenshot, TheRestartButtonLooksDimmedUntilThePanelHasFadedIn) {
+    Frames(100);
+    Tap({kWidth * 0.25f, kHeight * 0.5f});
+    for (int frame = 0; frame < 40 * 10 && Raised("OnGameOverEnded") == 0; ++frame) Frames(1);
+    ASSERT_EQ(Raised("OnGameOverEnded"), 1) << "the wall caught the idle player";
+    const auto* canvas = engine::FindObjectOfType<game::CanvasManager>();
+    engine::Button& restart = *canvas->buttonRestart;
+    const engine::CanvasGroup& panel = *canvas->canvasGroupGameOver;
+    // The mean brightness of the button's own rectangle (its round face, icon and all).
+    const auto brightness = [&] {
+        const engine::Rect r = restart.GetComponent<engine::RectTransform>()->ScreenRect();
+        double sum = 0.0;
+        int n = 0;
+        for (int y = static_cast<int>(kHeight - r.yMax()); y < static_cast<int>(kHeight - r.y); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x, ++n) {
+                const Rgb c = Drawn(x, y);
+                sum += c.r + c.g + c.b;
+            }
+        return n ? sum / (3.0 * n) : 0.0;
+    };
+
+    Frames(36);  // 0.9 s into the 1 s fade: the button has slid in and the panel is nearly opaque
+    ASSERT_GT(panel.alpha, 0.8f);
+    ASSERT_FALSE(restart.IsInteractable());
+    Draw();
+    const double fading = brightness();
+    restart.interactable = true;  // the same frame as it would look if it took taps
+    Draw();
+    const double asIfReady = brightness();
+    restart.interactable = false;
+    EXPECT_LT(fading, asIfReady * 0.8) << "dimmed while it takes no taps";
+
+    Frames(20);
+    ASSERT_EQ(panel.alpha, 1.0f);
+    ASSERT_TRUE(restart.IsInteractable()) << "the fade's end hands the button over";
+    Draw();
+    EXPECT_GT(brightness(), asIfReady * 0.95) << "full colour once it takes taps";
 }
 
 // The command line writes the same picture as the front end drawing in-process, with a script.

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -300,6 +301,45 @@ TEST_F(SceneDrawerTest, GroupAlphasMultiplyDownTheHierarchy) {
     outer->SetEnabled(false);  // a disabled group does not count
     FramesAndDraw();
     EXPECT_LE(PixelAt(kWidth * 0.5f, kHeight * 0.5f).DistanceTo({128, 128, 128}), 2);
+}
+
+// A selectable that cannot be pressed, by its own flag or by a group above it, is drawn with its
+// disabled tint, and so is what lies on it (its icon); once it can be pressed, at full colour.
+TEST_F(SceneDrawerTest, ASelectableThatCannotBePressedIsDrawnDimmedWithWhatLiesOnIt) {
+    engine::Button* button = nullptr;
+    engine::CanvasGroup* group = nullptr;
+    Start([&](engine::Scene& scene) {
+        AddCamera(scene).backgroundColor = Color::Black();
+        auto& canvas = AddCanvas(scene);
+        auto& row = AddImage(scene, canvas, {0.0f, 0.0f}, {200.0f, 100.0f}, Color::Clear(), "Row");
+        group = &row.AddComponent<engine::CanvasGroup>();
+        auto& body = AddImage(scene, row, {0.0f, 0.0f}, {100.0f, 100.0f}, Color::White(), "Button");
+        button = &body.AddComponent<engine::Button>();
+        AddImage(scene, body, {0.0f, 0.0f}, {20.0f, 20.0f}, kRed, "Icon");
+    });
+    const Vec2 centre{kWidth * 0.5f, kHeight * 0.5f};
+    const Vec2 bodyOnly{centre.x + 30.0f, centre.y};
+    struct Case {
+        const char* name;
+        bool interactable, groupInteractable;
+        Color disabled;
+        Rgb body, icon;  // the icon at half alpha lies over the body drawn at half alpha
+    };
+    const Case cases[] = {
+        {"pressable", true, true, engine::Selectable::kDefaultDisabledColor, {255, 255, 255}, {255, 0, 0}},
+        {"its flag off: grey at half alpha", false, true, engine::Selectable::kDefaultDisabledColor, {100, 100, 100}, {150, 50, 50}},
+        {"a group above not interactable", true, false, engine::Selectable::kDefaultDisabledColor, {100, 100, 100}, {150, 50, 50}},
+        {"its own disabled colour", false, true, Color{0.5f, 0.5f, 0.5f, 1.0f}, {128, 128, 128}, {128, 0, 0}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        button->interactable = k.interactable;
+        group->interactable = k.groupInteractable;
+        button->disabledColor = k.disabled;
+        FramesAndDraw();
+        EXPECT_LE(PixelAt(bodyOnly.x, bodyOnly.y).DistanceTo(k.body), 2) << PixelAt(bodyOnly.x, bodyOnly.y);
+        EXPECT_LE(PixelAt(centre.x, centre.y).DistanceTo(k.icon), 2) << PixelAt(centre.x, centre.y);
+    }
 }
 
 TEST_F(SceneDrawerTest, LaterUiLiesOnTopAndInactiveOrDisabledCanvasesHide) {

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+// Hears every completed touch on the Selectable of its own object, whether or not that
+// Selectable is interactable: a press animation plays on a disabled button too. UIInput calls
+// it after the Selectable's own click (which only an interactable Selectable gets).
+class PointerClickHandler : public Component {
+public:
+    virtual void OnPointerClick() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "game/ui/AnimationScore.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/CanvasManager.h"
+
+namespace game {
+
+void AnimationScore::OnEnable() {
+    CanvasManager::OnAnimationTransitionOutStart.Subscribe(this, &AnimationScore::OnAnimationTransitionOutStart);
+}
+
+void AnimationScore::OnDisable() {
+    CanvasManager::OnAnimationTransitionOutStart.Unsubscribe(this, &AnimationScore::OnAnimationTransitionOutStart);
+}
+
+void AnimationScore::OnAnimationTransitionOutStart() {
+    CanvasManager::OnAnimationTransitionOutStart.Unsubscribe(this, &AnimationScore::OnAnimationTransitionOutStart);
+    engine::RectTransform* rect = GetComponent<engine::RectTransform>();
+    if (rect == nullptr) return;
+    const engine::Vec2 home = rect->anchoredPosition();
+    rect->SetAnchoredPosition({home.x, 2.0f * static_cast<float>(engine::Screen::height())});
+    engine::tweens::LocalMoveY(transform(), home.y, kDropSeconds)
+        .SetEase(engine::Ease::OutBack, kOvershoot)
+        .SetDelay(delay);
+}
+
+}  // namespace game
