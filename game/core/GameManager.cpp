@@ -26,6 +26,9 @@ void GameManager::Awake() {
     LIFE.emplace(ItemType::LIFE, 3);
     DIAMOND.emplace(ItemType::DIAMOND, 0);
     BuildStaircase();
+    // The scene's own background sprites are replaced from the pool as they drift away; made
+    // here, those replacements cost the run no new scene object.
+    if (paralaxSpritePrefab != nullptr) CreateListParallax(parallaxPoolSize);
 }
 
 void GameManager::EnsureAdsManager() {

@@ -1,5 +1,7 @@
 // The "Game" scene as built: every field the game reads is set, the names the dispatch and the
 // art depend on are right, and registering twice is harmless.
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -23,6 +25,7 @@
 #include "game/core/Layers.h"
 #include "game/core/SoundManager.h"
 #include "game/monetisation/AdsManager.h"
+#include "game/monetisation/RateUsManager.h"
 #include "game/player/MainCameraManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/ui/AnimButtonHierarchy.h"
@@ -250,10 +253,23 @@ TEST_F(GameSceneTest, ButtonNamesSelectTheirActions) {
         {canvas->buttonCloseMask.Get(), ""},
     };
     for (const auto& c : kCases) EXPECT_EQ(Dispatched(c.button->gameObject().name()), c.action) << c.button->gameObject().name();
-    // Those are all the buttons, and each sends its presses to the dispatch.
+    // The rate-us answers dispatch nothing; they are bound only while their popup is shown.
+    auto* rateUs = Find<game::RateUsManager>();
+    ASSERT_NE(rateUs, nullptr);
+    const engine::Button* answers[] = {rateUs->btnYes.Get(), rateUs->btnLater.Get(), rateUs->btnNever.Get()};
+    for (const engine::Button* b : answers) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(Dispatched(b->gameObject().name()), "") << b->gameObject().name();
+        EXPECT_EQ(b->onClick.listenerCount(), 0) << b->gameObject().name();
+    }
+    // Those are all the buttons, and each panel button sends its presses to the dispatch.
     const auto buttons = FindAll<engine::Button>();
-    EXPECT_EQ(buttons.size(), std::size(kCases));
-    for (engine::Button* b : buttons) EXPECT_EQ(b->onClick.listenerCount(), 1) << b->gameObject().name();
+    EXPECT_EQ(buttons.size(), std::size(kCases) + std::size(answers));
+    for (engine::Button* b : buttons) {
+        if (std::find(std::begin(answers), std::end(answers), b) == std::end(answers)) {
+            EXPECT_EQ(b->onClick.listenerCount(), 1) << b->gameObject().name();
+        }
+    }
 }
 
 TEST_F(GameSceneTest, MaskButtonOpensTheShopAndTheCloseButtonClosesIt) {

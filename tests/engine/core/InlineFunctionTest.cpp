@@ -84,7 +84,11 @@ TEST(InlineFunction, DestroysTheCallableExactlyOnce) {
 }
 
 TEST(InlineFunction, FitsOneCacheLineWithTheDefaultCapacity) {
-    EXPECT_EQ(sizeof(InlineFunction<void()>), 64u);
+    if constexpr (sizeof(void*) == 8) {
+        EXPECT_EQ(sizeof(InlineFunction<void()>), 64u);
+    } else {
+        EXPECT_LE(sizeof(InlineFunction<void()>), 64u);  // 32-bit pointers (wasm32) leave room
+    }
     // The full capacity is usable.
     struct Big {
         char bytes[48];
@@ -96,8 +100,12 @@ TEST(InlineFunction, FitsOneCacheLineWithTheDefaultCapacity) {
 }
 
 TEST(InlineFunctionDeathTest, CopyingAMoveOnlyCallableAborts) {
+#if GTEST_HAS_DEATH_TEST
     InlineFunction<void()> a = [p = std::make_unique<int>(1)] { (void)p; };
     EXPECT_DEATH({ InlineFunction<void()> b = a; }, "move-only");
+#else
+    GTEST_SKIP() << "no death tests on this platform (em++ builds run under node, without fork())";
+#endif
 }
 
 }  // namespace
