@@ -30,14 +30,10 @@ if [[ -z $prefix ]]; then
     "$root/scripts/wasm-deps.sh" "$prefix"
 fi
 
-# -fwasm-exceptions keeps the catch blocks (em++'s default compiles them out). Warnings are not
-# errors here: clang flags members used only in assertions once NDEBUG is set.
 emcmake cmake -S "$root" -B "$work/build" \
     -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CXX_FLAGS="-fwasm-exceptions" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fwasm-exceptions" \
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-    -DSTEPFALL_TESTS=OFF -DSTEPFALL_BENCH=OFF -DSTEPFALL_WERROR=OFF >"$work/configure.log" \
+    -DSTEPFALL_TESTS=OFF -DSTEPFALL_BENCH=OFF -DSTEPFALL_WERROR=ON >"$work/configure.log" \
     || { cat "$work/configure.log" >&2; exit 1; }
 cmake --build "$work/build" --target stepfall-web -j"$(nproc)"
 
