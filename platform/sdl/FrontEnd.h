@@ -25,6 +25,8 @@ class SceneDrawer;
 class TextTextures;
 
 using platform::GameHooks;
+using platform::OverlayAdService;
+using platform::OverlayAdSettings;
 
 // How the front end starts.
 struct FrontEndDef {
