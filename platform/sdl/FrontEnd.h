@@ -9,7 +9,6 @@
 #include "engine/render/SpriteArt.h"
 #include "platform/common/GameHooks.h"
 #include "platform/common/OverlayAdService.h"
-#include "platform/sdl/CanvasFit.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/InputTranslator.h"
@@ -110,7 +109,6 @@ private:
     InputTranslator input_;
     KeyAxes keys_;
     FramePacer pacer_;
-    CanvasFit canvasFit_;
     GameHooks noHooks_;
     GameHooks* hooks_ = &noHooks_;
     std::string error_;
