@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIInput.h"
 #include "game/background/ColorManager.h"
@@ -28,6 +29,7 @@
 #include "game/ui/AnimButtonHierarchy.h"
 #include "game/ui/AnimationTransition.h"
 #include "game/ui/AnimationTransitionManager.h"
+#include "game/ui/ButtonAnimation.h"
 #include "game/ui/CanvasManager.h"
 
 namespace content_test {
@@ -250,10 +252,17 @@ TEST_F(GameSceneTest, ButtonNamesSelectTheirActions) {
         {canvas->buttonCloseMask.Get(), ""},
     };
     for (const auto& c : kCases) EXPECT_EQ(Dispatched(c.button->gameObject().name()), c.action) << c.button->gameObject().name();
-    // Those are all the buttons, and each sends its presses to the dispatch.
-    const auto buttons = FindAll<engine::Button>();
-    EXPECT_EQ(buttons.size(), std::size(kCases));
-    for (engine::Button* b : buttons) EXPECT_EQ(b->onClick.listenerCount(), 1) << b->gameObject().name();
+    // Every other control (the shop's arrows and select buttons, the sound toggle) selects no
+    // action, and every control sends its presses to the dispatch through its press animation.
+    for (engine::Selectable* s : FindAll<engine::Selectable>()) {
+        const std::string& name = s->gameObject().name();
+        bool listed = false;
+        for (const auto& c : kCases) listed = listed || c.button == s;
+        if (!listed) {
+            EXPECT_EQ(Dispatched(name), "") << name;
+        }
+        EXPECT_NE(s->GetComponent<game::ButtonAnimation>(), nullptr) << name;
+    }
 }
 
 TEST_F(GameSceneTest, MaskButtonOpensTheShopAndTheCloseButtonClosesIt) {
@@ -263,7 +272,10 @@ TEST_F(GameSceneTest, MaskButtonOpensTheShopAndTheCloseButtonClosesIt) {
     engine::GameObject& shop = canvas->canvasGroupMaskShop->gameObject();
     EXPECT_FALSE(shop.activeSelf());
     EXPECT_FALSE(canvas->canvasGroupMaskShop->blocksRaycasts);  // closed, it lets touches through
-    Named("ButtonMask")->GetComponent<engine::Button>()->Press();
+    canvas->OnGameOverEnded();  // the mask button is on the game-over panel
+    Named("ButtonMask")->GetComponent<engine::Button>()->OnPointerClick();
+    EXPECT_FALSE(shop.activeInHierarchy()) << "the press goes on after the button's shrink";
+    driver.Seconds(0.2f, kDt);
     EXPECT_TRUE(shop.activeInHierarchy());
     driver.Seconds(1.1f, kDt);
     EXPECT_FLOAT_EQ(canvas->canvasGroupMaskShop->alpha, 1.0f);
