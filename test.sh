@@ -2,7 +2,8 @@
 # Sets up the machine, then builds and tests everything:
 #   release    build the release preset and run its tests
 #   debug      build the debug preset (AddressSanitizer + UndefinedBehaviorSanitizer) and run its tests
-#   wasm       compile engine/ and game/ with em++ (scripts/wasm-check.sh)
+#   wasm       build the runner and the test programs with em++ and run the suites under node
+#              (scripts/wasm-test.sh; its dependencies come from scripts/wasm-deps.sh)
 #   fuzz       build the libFuzzer targets of fuzz/ and run each for 30 s (scripts/fuzz.sh)
 # ./test.sh runs all of them; ./test.sh wasm (or release, debug, fuzz) runs only those named.
 # Each stage prints one summary line; the script exits non-zero if any stage failed.
@@ -80,7 +81,7 @@ if stage setup scripts/setup.sh; then
         fi
     fi
     if wanted wasm; then
-        stage wasm-compile scripts/wasm-check.sh build/wasm
+        stage wasm scripts/wasm-test.sh -j"$jobs"
     fi
     if wanted fuzz; then
         stage fuzz scripts/fuzz.sh --seconds 30

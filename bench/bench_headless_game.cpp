@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "app/headless/runner/Bot.h"
-#include "app/headless/runner/GameEventListeners.h"
+#include "app/session/Bot.h"
+#include "app/session/GameEventListeners.h"
 #include "content/Scenes.h"
 #include "engine/events/EventRegistry.h"
 #include "engine/input/Input.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-runner::Bot* g_bot = nullptr;
+session::Bot* g_bot = nullptr;
 int g_gameOvers = 0;
 
 void OnRaise(const char* name, const double*, int) {
@@ -29,10 +29,10 @@ void OnRaise(const char* name, const double*, int) {
     if (g_bot) g_bot->OnEvent(name);
 }
 
-void ApplyBot(runner::Bot& bot, platform::HeadlessDriver& driver) {
-    const runner::BotAction action = bot.Decide();
-    if (action.kind == runner::BotAction::Kind::Tap) driver.Tap(action.pixel);
-    if (action.kind == runner::BotAction::Kind::Press) action.target->OnPointerClick();
+void ApplyBot(session::Bot& bot, platform::HeadlessDriver& driver) {
+    const session::BotAction action = bot.Decide();
+    if (action.kind == session::BotAction::Kind::Tap) driver.Tap(action.pixel);
+    if (action.kind == session::BotAction::Kind::Press) action.target->OnPointerClick();
 }
 
 void BM_GameFrameDuringBotPlay(benchmark::State& state) {
@@ -41,8 +41,8 @@ void BM_GameFrameDuringBotPlay(benchmark::State& state) {
     engine::Preferences::SetCurrent(&prefs);
     content::RegisterScenes();
     platform::HeadlessDriver driver(1, 1080, 1920);
-    runner::GameEventListeners listeners;  // every game event has a handler, as in the runner
-    runner::Bot bot(1, {.reactionMin = 0.08f, .reactionMax = 0.12f});
+    session::GameEventListeners listeners;  // every game event has a handler, as in the runner
+    session::Bot bot(1, {.reactionMin = 0.08f, .reactionMax = 0.12f});
     g_bot = &bot;
     engine::EventRegistry::SetRaiseObserver(&OnRaise);
     engine::SceneManager::Current().LoadSceneNow("Game");

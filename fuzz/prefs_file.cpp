@@ -1,5 +1,6 @@
 // Any bytes as a preferences file: the reader never crashes, accepts what the JSON library
-// accepts (it may also accept numbers the library finds out of range), and a file it reads
+// accepts (it may also accept numbers the library finds out of range; it refuses a NUL byte,
+// where the library stops reading), and a file it reads
 // saves and reads back to the same values. Then the same bytes go through the store's Load
 // from a real file, which may skip values or move the file aside, and a Save and reload.
 #include <unistd.h>
@@ -62,7 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::PreferenceMap values;
     const auto decoded = engine::prefs_format::Decode(text, values);
     const bool notJson = !decoded.ok && decoded.error.rfind("not valid JSON", 0) == 0;
-    if (notJson && nlohmann::json::accept(text)) std::abort();  // valid JSON refused
+    // The library stops at a NUL byte as if the text ended there; a NUL is never valid JSON.
+    if (text.find('\0') != std::string_view::npos) {
+        if (!notJson) std::abort();
+    } else if (notJson && nlohmann::json::accept(text)) {
+        std::abort();  // valid JSON refused
+    }
     if (!decoded.ok && !values.empty()) std::abort();
     if (decoded.ok) {
         engine::PreferenceMap again;

@@ -5,17 +5,17 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/headless/runner/Script.h"
+#include "app/session/Script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const runner::ParsedScript parsed = runner::ParseScript(text);
+    const session::ParsedScript parsed = session::ParseScript(text);
     if (!parsed.ok()) {
         if (!parsed.commands.empty() || parsed.error.rfind("script line ", 0) != 0) std::abort();
         return 0;
     }
     int lastFrame = 0;
-    for (const runner::ScriptCommand& c : parsed.commands) {
+    for (const session::ScriptCommand& c : parsed.commands) {
         if (c.frame < lastFrame || c.frame < 0 || c.line < 1 || c.finger < 0) std::abort();
         lastFrame = c.frame;
         if (!std::isfinite(c.position.x) || !std::isfinite(c.position.y) || !std::isfinite(c.value)) std::abort();

@@ -7,13 +7,9 @@
 
 namespace desktop {
 
-// Registers the scenes, sprites and templates of content/ (once per process); false while
-// content registers none.
-bool RegisterContentScenes();
-
-// The art source of content/ (or one that has no art, so sprites draw as plain boxes).
+// The art source of content/.
 const engine::SpriteArtSource& ContentArt();
-// The clip synth of content/ (or one that knows no clip).
+// The clip synth of content/.
 const engine::ClipSynth& ContentSynth();
 // The clips the game plays, to synthesize at start.
 void ContentClips(std::vector<const engine::AudioClip*>& out);

@@ -1,44 +1,13 @@
 #include "app/desktop/DesktopOptions.h"
 
+#include "app/session/CommandLine.h"
+
 #include <algorithm>
-#include <cctype>
-#include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <string_view>
 
 namespace desktop {
 namespace {
-
-bool ParseWhole(const std::string& text, long long min, long long max, long long& out) {
-    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) return false;
-    errno = 0;
-    char* end = nullptr;
-    const long long value = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || value < min || value > max) return false;
-    out = value;
-    return true;
-}
-
-bool ParseSeed(const std::string& text, std::uint64_t& out) {
-    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) return false;
-    errno = 0;
-    char* end = nullptr;
-    const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0') return false;
-    out = value;
-    return true;
-}
-
-bool ParseSize(const std::string& text, int& width, int& height) {
-    const auto x = text.find_first_of("xX");
-    if (x == std::string::npos) return false;
-    long long w = 0, h = 0;
-    if (!ParseWhole(text.substr(0, x), 16, 16384, w) || !ParseWhole(text.substr(x + 1), 16, 16384, h)) return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return true;
-}
 
 std::string Bad(std::string_view flag, const std::string& value, std::string_view expected) {
     return "stepfall: " + std::string(flag) + ": '" + value + "' is not " + std::string(expected);
@@ -55,15 +24,8 @@ ParsedDesktopOptions ParseDesktopOptions(std::span<const std::string> args) {
     };
 
     for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string flag = args[i];
-        std::string value;
-        bool inlineValue = false;
+        auto [flag, value, inlineValue] = session::SplitFlag(args[i]);
         if (flag.rfind("--", 0) != 0) return fail("stepfall: unexpected argument '" + flag + "' (see --help)");
-        if (const auto eq = flag.find('='); eq != std::string::npos) {
-            value = flag.substr(eq + 1);
-            flag.resize(eq);
-            inlineValue = true;
-        }
 
         static constexpr std::string_view kSwitches[] = {"--fullscreen", "--bot", "--mute", "--help"};
         if (std::find(std::begin(kSwitches), std::end(kSwitches), flag) != std::end(kSwitches)) {
@@ -85,15 +47,15 @@ ParsedDesktopOptions ParseDesktopOptions(std::span<const std::string> args) {
 
         long long whole = 0;
         if (flag == "--window") {
-            if (!ParseSize(value, o.width, o.height)) return fail(Bad(flag, value, "WIDTHxHEIGHT in pixels (such as 540x960)"));
+            if (!session::ParseSize(value, 16, 16384, o.width, o.height)) return fail(Bad(flag, value, "WIDTHxHEIGHT in pixels (such as 540x960)"));
         } else if (flag == "--ads") {
             if (value != "on" && value != "off") return fail(Bad(flag, value, "on or off"));
             o.ads = value == "on";
         } else if (flag == "--frames") {
-            if (!ParseWhole(value, 1, LONG_MAX, whole)) return fail(Bad(flag, value, "a whole number of frames >= 1"));
+            if (!session::ParseWhole(value, 1, LONG_MAX, whole)) return fail(Bad(flag, value, "a whole number of frames >= 1"));
             o.frames = static_cast<long>(whole);
         } else if (flag == "--seed") {
-            if (!ParseSeed(value, o.seed)) return fail(Bad(flag, value, "a whole number >= 0"));
+            if (!session::ParseSeed(value, o.seed)) return fail(Bad(flag, value, "a whole number >= 0"));
         } else if (value.empty()) {
             return fail("stepfall: " + flag + " needs a value");
         } else if (flag == "--prefs") {

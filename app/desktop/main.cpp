@@ -1,28 +1,20 @@
 // stepfall: the desktop game (docs/desktop.md).
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/desktop/ContentAssets.h"
 #include "app/desktop/DesktopOptions.h"
 #include "app/desktop/DesktopSession.h"
-#include "app/headless/runner/Script.h"
+#include "app/session/CommandLine.h"
+#include "app/session/ContentScenes.h"
+#include "app/session/EngineHooks.h"
+#include "app/session/Script.h"
 #include "engine/scene/SceneManager.h"
 #include "platform/sdl/FrontEnd.h"
 #include "platform/sdl/PrefsLocation.h"
 
 namespace {
-
-bool ReadFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return !in.bad();
-}
 
 platform::sdl::FrontEndDef FrontEndDefFor(const desktop::DesktopOptions& o) {
     platform::sdl::FrontEndDef def;
@@ -41,6 +33,13 @@ platform::sdl::FrontEndDef FrontEndDefFor(const desktop::DesktopOptions& o) {
         if (def.prefsPath.empty()) std::fputs("stepfall: no HOME: progress is not saved\n", stderr);
     }
     return def;
+}
+
+const char* TraceClash(const desktop::DesktopOptions& o, const platform::sdl::FrontEndDef& def) {
+    if (o.tracePath.empty()) return nullptr;
+    if (!def.prefsPath.empty() && session::SameFile(o.tracePath, def.prefsPath)) return "preferences file";
+    if (!o.scriptPath.empty() && session::SameFile(o.tracePath, o.scriptPath)) return "--script file";
+    return nullptr;
 }
 
 }  // namespace
@@ -64,28 +63,35 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    runner::ParsedScript script;
+    session::ParsedScript script;
     if (!options.scriptPath.empty()) {
         std::string text;
-        if (!ReadFile(options.scriptPath, text)) {
-            std::fprintf(stderr, "stepfall: --script: cannot read '%s'\n", options.scriptPath.c_str());
+        std::string error;
+        if (!session::ReadFile(options.scriptPath, text, error)) {
+            std::fprintf(stderr, "stepfall: --script: cannot read '%s': %s\n", options.scriptPath.c_str(), error.c_str());
             return 2;
         }
-        script = runner::ParseScript(text);
+        script = session::ParseScript(text);
         if (!script.ok()) {
             std::fprintf(stderr, "%s\n", script.error.c_str());
             return 2;
         }
     }
 
-    desktop::DesktopSession session(options, std::move(script.commands));
+    const platform::sdl::FrontEndDef def = FrontEndDefFor(options);
+    // A trace written over the preferences or the script would destroy the game's own input.
+    if (const char* clash = TraceClash(options, def)) {
+        std::fprintf(stderr, "stepfall: --trace: '%s' is the %s\n", options.tracePath.c_str(), clash);
+        return 2;
+    }
+
+    desktop::DesktopSession game(options, std::move(script.commands));
     std::string error;
-    if (!session.OpenTrace(error)) {
+    if (!game.OpenTrace(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
 
-    const platform::sdl::FrontEndDef def = FrontEndDefFor(options);
     platform::sdl::FrontEnd frontEnd(def, desktop::ContentArt(), desktop::ContentSynth());
     if (!frontEnd.ok()) {
         if (def.offscreen)
@@ -96,8 +102,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    frontEnd.SetHooks(session);
-    desktop::RegisterContentScenes();
+    // The engine stands now: the session observes it until the engine's teardown.
+    const session::EngineHooks hooks(game.play());
+    session::RegisterContentScenes();
     auto& scenes = engine::SceneManager::Current();
     if (!scenes.IsRegistered(options.scene)) {
         std::fprintf(stderr, "stepfall: --scene: no scene named '%s' is registered\n", options.scene.c_str());
@@ -107,13 +114,17 @@ int main(int argc, char** argv) {
     desktop::PreloadClips(frontEnd);
 
     if (def.offscreen) {
-        if (!frontEnd.RunOffscreen(session, options.frames, options.screenshotPath)) {
+        if (!frontEnd.RunOffscreen(game, options.frames, options.screenshotPath)) {
             std::fprintf(stderr, "stepfall: %s\n", frontEnd.error().c_str());
             return 1;
         }
         std::printf("stepfall: wrote %s after %ld frames\n", options.screenshotPath.c_str(), frontEnd.framesRun());
-        return 0;
+    } else {
+        frontEnd.RunWindow(game, options.frames);
     }
-    frontEnd.RunWindow(session, options.frames);
+    if (!game.play().trace().Close(error)) {
+        std::fprintf(stderr, "stepfall: --trace: %s\n", error.c_str());
+        return 1;
+    }
     return 0;
 }

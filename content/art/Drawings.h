@@ -17,6 +17,11 @@ void DrawHazardWall(Painter& p);
 // A faceted gem, `size` units wide; the world diamond and the diamond icon.
 void DrawGem(Painter& p, Vec2 centre, float size);
 
+// The backdrop (AtmosphereArt.cpp).
+void DrawBackdrop(Painter& p);
+void DrawBackgroundCloud(Painter& p);
+void DrawPlayerShadow(Painter& p);
+
 // The player (CharacterArt.cpp).
 void DrawPlayerAlive(Painter& p);
 void DrawPlayerDead(Painter& p);

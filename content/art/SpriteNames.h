@@ -16,6 +16,9 @@ inline constexpr const char* kPlayerAlive = "player_alive";
 inline constexpr const char* kPlayerDead = "player_dead";
 inline constexpr const char* kSpike = "spike";
 inline constexpr const char* kHazardWall = "hazard_wall";
+inline constexpr const char* kBackdrop = "backdrop";            // white to grey wash, painted in the camera's colour
+inline constexpr const char* kBackgroundCloud = "background_cloud";  // the drifting parallax sprite
+inline constexpr const char* kPlayerShadow = "player_shadow";
 
 // The masks: "mask_0".."mask_6", dead variants "mask_0_dead"..
 inline constexpr int kMaskCount = 7;

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIInput.h"
+#include "game/monetisation/RateUsManager.h"
 #include "game/ui/AnimButtonHierarchy.h"
 #include "game/ui/AnimationTransition.h"
 #include "game/ui/AnimationScore.h"
@@ -44,6 +45,8 @@ constexpr Color kSoundOffTint{0.55f, 0.55f, 0.6f, 1.0f};
 // Seconds after the curtain starts opening (it waits 0.3 s, then slides for 0.6 s).
 constexpr float kScoreDropDelay = 0.3f;
 constexpr float kHintSlideDelay = 0.5f;
+constexpr Color kRateTint{1.0f, 0.72f, 0.25f, 1.0f};
+constexpr Color kRateLaterTint{0.55f, 0.6f, 0.75f, 1.0f};
 
 // Builds the canvas and wires its objects into the CanvasManager as it goes.
 class CanvasAssembly {
@@ -62,6 +65,7 @@ public:
         BuildInstruction();
         BuildGameOverPanel();
         BuildMaskShop();
+        BuildRateUsPopup();
         BuildCurtain();
     }
 
@@ -236,6 +240,38 @@ private:
         BuildMaskCarousel(ui_, shop);
         canvas_->buttonCloseMask = &RoundButton(buttons::kCloseMaskShop, shop, ui_.At(0.36f, 0.255f), 0.13f, kLifeTint,
                                                 sprites::kIconClose, nullptr);
+    }
+
+    // A button with a caption across it.
+    engine::Button& CaptionButton(const char* name, engine::Transform& parent, Vec2 centre, Vec2 size, Color tint,
+                                  const char* caption) {
+        engine::Button& button = ui_.MakeButton(name, parent, centre, size, sprites::kButtonWide, tint);
+        ui_.Label("Caption", button.transform(), {0.0f, size.y * 0.04f}, {size.x * 0.8f, size.y * 0.8f}, caption,
+                  ui_.Font(0.03f));
+        return button;
+    }
+
+    // Above the game-over panel and the shop (built after them, so drawn over them and hit
+    // first); its dim backdrop takes every tap meant for what lies below. Its manager, on an
+    // object of its own, hides it at creation.
+    void BuildRateUsPopup() {
+        auto& popup = FullScreen("RateUsPopup", *root_);
+        auto& group = popup.gameObject().AddComponent<engine::CanvasGroup>();
+        popup.gameObject().AddComponent<engine::Image>().color = kDim;
+        ui_.Picture("RateCard", popup, ui_.At(0.0f, -0.01f), ui_.Size(0.8f, 0.34f), sprites::kPanelCard,
+                    colors::kWhite, true);
+        ui_.Picture("RateRibbon", popup, ui_.At(0.0f, 0.16f), ui_.Size(0.78f, 0.09f), sprites::kRibbon, kRateTint);
+        ui_.Label("RateTitle", popup, ui_.At(0.0f, 0.165f), ui_.Size(0.6f, 0.06f), "RATE US", ui_.Font(0.04f));
+        ui_.Label("RateQuestion", popup, ui_.At(0.0f, 0.075f), ui_.Size(0.72f, 0.05f), "Enjoying Stepfall? Rate it!",
+                  ui_.Font(0.028f), colors::kInk);
+        auto& manager = scene_.Create({.name = "RateUsManager", .parent = root_}).AddComponent<game::RateUsManager>();
+        manager.btnYes = &CaptionButton("ButtonYes", popup, ui_.At(0.0f, -0.015f), ui_.Size(0.6f, 0.075f), kRestartTint,
+                                        "Yes, rate it");
+        manager.btnLater = &CaptionButton("ButtonLater", popup, ui_.At(-0.16f, -0.11f), ui_.Size(0.29f, 0.065f),
+                                          kRateLaterTint, "Later");
+        manager.btnNever = &CaptionButton("ButtonNever", popup, ui_.At(0.16f, -0.11f), ui_.Size(0.29f, 0.065f),
+                                          kLifeTint, "Never");
+        manager.popupCanvasGroup = &group;
     }
 
     // Two halves, each half the screen wide, hinged on the screen's middle: at anchored x 0

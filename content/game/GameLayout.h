@@ -1,6 +1,8 @@
 #pragma once
+#include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
+#include "game/core/StepGeometry.h"
 
 // The world geometry of the "Game" scene, in world units. The values hang together: the
 // staircase, the jump, the landing ray and the camera all assume them (docs/content.md).
@@ -13,7 +15,7 @@ inline constexpr int kPlatformLayer = 8;
 
 // The staircase: step n (counted from 0) is at kLastPos + (n + 1) x (kSmallSpace, kStepRise).
 inline constexpr float kSmallSpace = 3.0f;
-inline constexpr float kStepRise = 2.0f;
+inline constexpr float kStepRise = game::kStepRise;
 inline constexpr engine::Vec2 kLastPos{0.0f, 0.0f};
 inline constexpr engine::Vec2 kFirstStep{kLastPos.x + kSmallSpace, kLastPos.y + kStepRise};
 
@@ -58,5 +60,35 @@ inline constexpr int kWallOrder = 4;
 inline constexpr int kSpikeOrder = 5;
 inline constexpr int kPlayerOrder = 300;  // over the wall, so the player is never hidden
 inline constexpr int kMaskOrder = 301;
+inline constexpr int kShadowOrder = kPlayerOrder - 1;  // under the player's feet, over the step
+
+// The backdrop lies on sorting layers below the world's (0), so whatever order the parallax
+// sprites get from their scale (-1 to 3) they stay behind the staircase, the wall and the player.
+inline constexpr int kBackdropLayer = -2;  // the full-view wash
+inline constexpr int kParallaxLayer = -1;  // the drifting clouds
+inline constexpr int kParallaxTemplateOrder = 0;  // kept by sprites placed ahead of the player
+// The clouds and the shadow are drawn opaque and see-through by their tint: faint, so the
+// clouds stay low-contrast on every palette colour.
+inline constexpr engine::Color kParallaxTint{1.0f, 1.0f, 1.0f, 0.14f};
+inline constexpr engine::Color kShadowTint{1.0f, 1.0f, 1.0f, 0.45f};
+// The wash hangs in front of the camera (a child of it), inside its clip planes.
+inline constexpr engine::Vec3 kBackdropOffset{0.0f, 0.0f, 20.0f};
+// The shadow under the player's feet (the player's sprite is 2.5 tall about its centre).
+inline constexpr engine::Vec3 kShadowOffset{0.0f, -1.3f, 0.0f};  // on the step's top face
+
+// The clouds present when the scene starts, around and ahead of the first view (x from -4 to 10,
+// y from -12.5 to 12.5), the lower third included: where, how large (the parallax factor), and
+// the sorting order the row rule gives that scale.
+struct SceneCloud {
+    engine::Vec2 position;
+    float scale;
+    int sortingOrder;
+};
+inline constexpr SceneCloud kSceneClouds[] = {
+    {{-2.5f, 8.5f}, 2.8f, 2},  {{5.5f, 5.0f}, 1.6f, 1},  {{8.0f, -3.5f}, 3.0f, 3}, {{-0.5f, -8.0f}, 2.6f, 2},
+    {{7.0f, 11.0f}, 2.2f, 2},  {{1.5f, 1.0f}, 1.0f, -1}, {{2.5f, -4.5f}, 1.4f, 1}, {{12.0f, 7.0f}, 1.8f, 1},
+    {{15.0f, 12.0f}, 2.4f, 2}, {{-3.0f, -1.5f}, 1.2f, 1}, {{9.0f, 2.0f}, 1.3f, 1},  {{4.5f, -10.5f}, 2.0f, 2},
+    {{0.5f, 5.5f}, 0.8f, 0},   {{6.0f, -7.5f}, 1.7f, 1},  {{10.5f, -11.0f}, 2.9f, 2}, {{20.0f, 4.0f}, 1.5f, 1},
+};
 
 }  // namespace content::layout

@@ -1,5 +1,7 @@
 #include "content/game/GameScene.h"
 
+#include <iterator>
+
 #include "content/GamePalette.h"
 #include "content/art/CharacterGeometry.h"
 #include "content/art/SpriteCatalog.h"
@@ -15,6 +17,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/background/ColorManager.h"
+#include "game/background/ResizeBackgroundSize.h"
+#include "game/background/RotateShadow.h"
+#include "game/background/UpdateSpriteColor.h"
 #include "game/core/ContinuousMove.h"
 #include "game/core/GameManager.h"
 #include "game/core/InputTouch.h"
@@ -35,6 +40,29 @@ engine::Camera& BuildCamera(engine::Scene& scene) {
     camera.backgroundColor = kBackgroundPalette[0];
     object.AddComponent<game::MainCameraManager>().yDecal = layout::kCameraYDecal;
     return camera;
+}
+
+// The wash behind everything: it rides with the camera, is stretched once to the view and
+// takes the camera's colour every frame, darkening the lower screen a little.
+void BuildBackdrop(engine::Scene& scene, engine::Camera& camera) {
+    auto& object =
+        scene.Create({.name = "Backdrop", .parent = &camera.transform(), .localPosition = layout::kBackdropOffset});
+    auto& look = object.AddComponent<engine::SpriteRenderer>();
+    look.sprite = GetSprite(sprites::kBackdrop);
+    look.sortingLayer = layout::kBackdropLayer;
+    object.AddComponent<game::UpdateSpriteColor>().image = &look;
+    object.AddComponent<game::ResizeBackgroundSize>();
+}
+
+// The clouds the scene opens with; they sit outside the run controller's pool, which supplies
+// their replacements.
+void BuildSceneClouds(engine::Scene& scene) {
+    for (const layout::SceneCloud& c : layout::kSceneClouds) {
+        auto& cloud = BuildParallaxSprite(scene, {.name = "BackgroundCloud",
+                                                  .localPosition = {c.position.x, c.position.y, 0.0f},
+                                                  .localScale = {c.scale, c.scale, 0.0f}});
+        cloud.GetComponent<engine::SpriteRenderer>()->sortingOrder = c.sortingOrder;
+    }
 }
 
 void BuildColorManager(engine::Scene& scene) {
@@ -63,6 +91,10 @@ void BuildGameManager(engine::Scene& scene) {
     manager.obstacleRectanglePrefab = StepTemplates();
     manager.smallSpace = layout::kSmallSpace;
     manager.lastPos = layout::kLastPos;
+    manager.paralaxSpritePrefab = ParallaxTemplate();
+    // Active background sprites stay as many as the scene opens with (each one leaving is
+    // replaced by one), so a pool of that size never has to grow.
+    manager.parallaxPoolSize = static_cast<int>(std::size(layout::kSceneClouds));
 }
 
 void BuildPlayer(engine::Scene& scene) {
@@ -97,6 +129,16 @@ void BuildPlayer(engine::Scene& scene) {
     player.aliveSprite = GetSprite(sprites::kPlayerAlive);
     player.deadSprite = GetSprite(sprites::kPlayerDead);
     player.playerRenderer = &body;
+
+    auto& shadowObject = scene.Create({.name = "Shadow",
+                                       .layer = game::kIgnoreRaycastLayer,
+                                       .parent = &object.transform(),
+                                       .localPosition = layout::kShadowOffset});
+    auto& shadow = shadowObject.AddComponent<engine::SpriteRenderer>();
+    shadow.sprite = GetSprite(sprites::kPlayerShadow);
+    shadow.sortingOrder = layout::kShadowOrder;
+    shadow.color = layout::kShadowTint;
+    shadowObject.AddComponent<game::RotateShadow>().playerTransform = &object.transform();
 }
 
 // The spike wall, parked at the camera's left edge (it puts itself there again before the
@@ -145,7 +187,9 @@ void BuildGameScene(engine::Scene& scene) {
     // Creation order is activation order: the camera and its colour come first, so that the
     // curtain (built last) is painted in the background colour the scene opens with.
     engine::Camera& camera = BuildCamera(scene);
+    BuildBackdrop(scene, camera);
     BuildColorManager(scene);
+    BuildSceneClouds(scene);
     scene.Create({.name = "InputTouch"}).AddComponent<game::InputTouch>();
     BuildSound(scene);
     BuildGameManager(scene);

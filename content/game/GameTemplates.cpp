@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Templates.h"
+#include "game/background/ParallaxSprite.h"
 #include "game/core/DiamondLogic.h"
 #include "game/core/PlatformLogic.h"
 #include "game/monetisation/AdsManager.h"
@@ -74,6 +75,17 @@ engine::GameObject& BuildAdsManager(engine::Scene& assets) {
 
 }  // namespace
 
+engine::GameObject& BuildParallaxSprite(engine::Scene& scene, const engine::GameObjectDef& def) {
+    auto& cloud = scene.Create(def);
+    auto& look = cloud.AddComponent<engine::SpriteRenderer>();
+    look.sprite = GetSprite(sprites::kBackgroundCloud);
+    look.sortingLayer = layout::kParallaxLayer;
+    look.sortingOrder = layout::kParallaxTemplateOrder;
+    look.color = layout::kParallaxTint;
+    cloud.AddComponent<game::ParallaxSprite>().rend = &look;
+    return cloud;
+}
+
 std::string StepTemplateName(int index) { return "Step" + std::to_string(index); }
 
 void RegisterGameTemplates() {
@@ -83,6 +95,10 @@ void RegisterGameTemplates() {
             engine::Templates::Register(StepTemplateName(i), "Prefabs/" + StepTemplateName(i),
                                         [i](engine::Scene& assets) -> engine::GameObject& { return BuildStep(assets, i); });
         engine::Templates::Register(kAdsManagerTemplate, "Prefabs/AdsManager", &BuildAdsManager);
+        engine::Templates::Register(kParallaxTemplate, "Prefabs/ParallaxSprite",
+                                    [](engine::Scene& assets) -> engine::GameObject& {
+                                        return BuildParallaxSprite(assets, {.name = "BackgroundCloud"});
+                                    });
         return true;
     }();
     (void)registered;
@@ -98,6 +114,11 @@ std::vector<engine::Transform*> StepTemplates() {
 engine::GameObject* AdsManagerTemplate() {
     RegisterGameTemplates();
     return engine::Templates::Get(kAdsManagerTemplate);
+}
+
+engine::Transform* ParallaxTemplate() {
+    RegisterGameTemplates();
+    return &engine::Templates::Get(kParallaxTemplate)->transform();
 }
 
 }  // namespace content

@@ -1,5 +1,8 @@
 #include "engine/core/Object.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace engine {
 
 std::vector<ObjectRegistry::Slot>& ObjectRegistry::Slots() {
@@ -40,6 +43,12 @@ std::size_t ObjectRegistry::LiveCount() {
     std::size_t n = 0;
     for (const auto& s : Slots()) n += s.object != nullptr;
     return n;
+}
+
+void StopOnEmptyRef(std::string_view type) {
+    std::fprintf(stderr, "dereferenced an empty Ref<%.*s>: its object is gone or was never set\n",
+                 static_cast<int>(type.size()), type.data());
+    std::abort();
 }
 
 }  // namespace engine

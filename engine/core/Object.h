@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -55,6 +56,19 @@ private:
     ObjectId id_;
 };
 
+// The name of a type as the compiler spells it ("game::PlayerManager"), for messages.
+template <class T>
+constexpr std::string_view TypeName() {
+    std::string_view name = __PRETTY_FUNCTION__;  // "... [with T = X]" (g++) or "... [T = X]" (clang)
+    const std::size_t start = name.find("T = ");
+    if (start == std::string_view::npos) return name;
+    name.remove_prefix(start + 4);
+    return name.substr(0, name.find_first_of(";]"));
+}
+
+// Stops the program with "dereferenced an empty Ref<type>" on standard error.
+[[noreturn]] void StopOnEmptyRef(std::string_view type);
+
 // A weak reference that reads as empty once its object is destroyed. Cheap to copy; safe to
 // keep across frames. Converts from T* and compares against nullptr like a pointer.
 template <class T>
@@ -69,8 +83,10 @@ public:
 
     // The object, or nullptr when empty or destroyed.
     T* Get() const { return id_ ? static_cast<T*>(ObjectRegistry::Resolve(id_)) : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Member access through an empty reference is a bug in the caller: debug builds stop with
+    // a message naming the type instead of going on through a null pointer.
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
     explicit operator bool() const { return Get() != nullptr; }
     operator T*() const { return Get(); }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
@@ -79,6 +95,14 @@ public:
     ObjectId GetId() const { return id_; }
 
 private:
+    T* Checked() const {
+        T* object = Get();
+#ifndef NDEBUG
+        if (!object) StopOnEmptyRef(TypeName<T>());
+#endif
+        return object;
+    }
+
     ObjectId id_;
 };
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/events/Delegate.h"
+
 namespace engine {
 
 // What the registry sees of an event: its name and its handler list, without the argument types.
@@ -30,9 +32,10 @@ class EventRegistry {
 public:
     // Called once per raise that reaches at least one handler, before the handlers run. `args`
     // holds the arithmetic and enum arguments converted to double, in order; others are left out.
-    using RaiseObserver = void (*)(const char* name, const double* args, int count);
+    // The delegate carries its target, so a tracer needs no global to find itself.
+    using RaiseObserver = Delegate<void(const char* name, const double* args, int count)>;
 
-    // Installs the observer (nullptr removes it).
+    // Installs the observer (an empty delegate removes it).
     static void SetRaiseObserver(RaiseObserver observer) { observer_ = observer; }
     static RaiseObserver GetRaiseObserver() { return observer_; }
 
@@ -55,7 +58,7 @@ private:
 
     static std::vector<EventBase*>& Events();  // function-local static: safe from any static initialiser
 
-    static inline RaiseObserver observer_ = nullptr;
+    static inline RaiseObserver observer_;
 };
 
 }  // namespace engine

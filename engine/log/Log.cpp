@@ -36,6 +36,8 @@ void Log::RemoveSink(LogSink* sink) {
 
 void Log::SetEchoToStderr(bool echo) { g_echo = echo; }
 
+bool Log::echoToStderr() { return g_echo; }
+
 bool CapturingLogSink::Contains(LogLevel level, std::string_view text) const {
     return std::any_of(lines.begin(), lines.end(), [&](const Line& l) { return l.level == level && l.text == text; });
 }

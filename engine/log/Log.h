@@ -27,6 +27,7 @@ public:
     static void RemoveSink(LogSink* sink);
     // When false, lines reach only the sinks (tests and the headless runner keep stderr quiet).
     static void SetEchoToStderr(bool echo);
+    static bool echoToStderr();
 };
 
 const char* LogLevelName(LogLevel level);

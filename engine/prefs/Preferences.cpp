@@ -37,13 +37,25 @@ void Preferences::SetCurrent(Preferences* store) { g_current = store; }
 bool Preferences::Load() {
     if (path_.empty()) return true;
     values_.clear();
-    mustNotOverwrite_ = false;
+    refuseSave_.clear();
     prefs_files::RemoveStaleTemporaries(path_);
 
     std::string text;
     std::string problem;
+    auto unusablePath = [&] {
+        // Not a file the store may move or replace: leave it alone and run in memory.
+        refuseSave_ = problem;
+        Log::Error("Preferences: cannot use " + problem + "; the store starts empty, stays in memory and will not save there");
+        return false;
+    };
+    switch (prefs_files::InspectPath(path_, problem)) {
+        case prefs_files::PathKind::Missing: return true;
+        case prefs_files::PathKind::Unusable: return unusablePath();
+        case prefs_files::PathKind::Regular: break;
+    }
     switch (prefs_files::ReadWholeFile(path_, text, problem)) {
         case prefs_files::ReadResult::Missing: return true;
+        case prefs_files::ReadResult::NotRegular: return unusablePath();
         case prefs_files::ReadResult::Failed: break;
         case prefs_files::ReadResult::Ok: {
             prefs_format::DecodeResult decoded = prefs_format::Decode(text, values_);
@@ -65,7 +77,7 @@ bool Preferences::Load() {
         Log::Warning("Preferences: " + path_ + " could not be loaded (" + problem + "); moved it to " + movedTo +
                      " and started empty");
     } else {
-        mustNotOverwrite_ = true;
+        refuseSave_ = "it holds a file that could not be loaded";
         Log::Error("Preferences: " + path_ + " could not be loaded (" + problem + ") nor moved aside (" + moveError +
                    "); started empty and will not save over it");
     }
@@ -77,8 +89,8 @@ bool Preferences::Save() {
         ++saveCount_;
         return true;
     }
-    if (mustNotOverwrite_) {
-        Log::Error("Preferences: not saving to " + path_ + ": it holds a file that could not be loaded");
+    if (!refuseSave_.empty()) {
+        Log::Error("Preferences: not saving to " + path_ + ": " + refuseSave_);
         return false;
     }
     std::string error;

@@ -23,10 +23,13 @@ public:
     // Replaces the contents with the file's. A missing file is an empty store (true). A file
     // that cannot be read or parsed is moved aside to "<path>.corrupt-<timestamp>" with a
     // warning, and the store starts empty (false). Values of unknown type are skipped with a
-    // warning. Also removes temporary files left by saves that were killed midway.
+    // warning. A path that is not a regular file (a directory, device, FIFO, socket or symbolic
+    // link) is left alone: an error, an empty store that stays in memory, false. Also removes
+    // temporary files left by saves that were killed midway.
     bool Load();
     // Writes the whole store: temporary file, fsync, rename over the old file, fsync of the
-    // directory. Creates missing parent directories. Logs an error and returns false on failure.
+    // directory. Creates missing parent directories. Never writes over anything but a regular
+    // file. Logs an error and returns false on failure.
     bool Save();
 
     // The value under key, or def when the key is missing or holds another type.
@@ -72,8 +75,9 @@ private:
     std::string path_;
     PreferenceMap values_;
     int saveCount_ = 0;
-    // Set when the file on disk could not be loaded nor moved aside: saving would destroy it.
-    bool mustNotOverwrite_ = false;
+    // Why Save must not write: the path is not a regular file, or it holds a file that could
+    // not be loaded nor moved aside. Saving would destroy what is there. Empty: saves go ahead.
+    std::string refuseSave_;
 };
 
 }  // namespace engine

@@ -80,6 +80,11 @@ bool ReadFloat(std::string_view text, bool isString, float& out) {
     char* end = nullptr;
     out = std::strtof(s.c_str(), &end);
     if (s.empty() || end != s.c_str() + s.size()) return false;
+    // Not every C library gives "-nan" its sign (emscripten's does not): set it from the text.
+    if (std::isnan(out)) {
+        const auto sign = s.find_first_not_of(" \t\n\v\f\r");  // strtof skips leading space
+        out = std::copysign(out, sign != std::string::npos && s[sign] == '-' ? -1.0f : 1.0f);
+    }
     return isString || std::isfinite(out);
 }
 

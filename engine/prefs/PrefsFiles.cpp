@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -15,6 +16,9 @@ namespace engine::prefs_files {
 namespace {
 
 constexpr const char* kTemporaryInfix = ".tmp-";
+
+const FileOps kRealOps = {::write, ::fsync, ::rename, ::fsync};
+const FileOps* g_ops = &kRealOps;
 
 std::string Describe(std::string_view what, const std::string& path, int err) {
     std::string text(what);
@@ -58,7 +62,7 @@ bool WriteAll(int fd, std::string_view contents) {
     const char* data = contents.data();
     std::size_t left = contents.size();
     while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
+        const ssize_t written = g_ops->write(fd, data, left);
         if (written < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -69,13 +73,30 @@ bool WriteAll(int fd, std::string_view contents) {
     return true;
 }
 
-// Makes the rename itself durable. Some file systems refuse fsync on a directory; that only
-// weakens durability after a power cut, so failures are ignored.
-void SyncDirectory(const std::string& dir) {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    (void)::fsync(fd);
+// Makes the rename itself durable. A file system that cannot fsync a directory says so with
+// EINVAL or ENOTSUP; that only weakens durability after a power cut and is not a failure.
+bool SyncDirectory(const std::string& dir, std::string& error) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;  // nothing to sync through; the rename stands
+    const int result = g_ops->fsyncDirectory(fd);
+    const int err = errno;
     ::close(fd);
+    if (result == 0 || err == EINVAL || err == ENOTSUP || err == EOPNOTSUPP) return true;
+    error = Describe("saved, but cannot flush to disk the directory", dir, err);
+    return false;
+}
+
+const char* NonRegularKind(mode_t mode) {
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISLNK(mode)) return "a symbolic link";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+std::string NotRegular(const std::string& path, mode_t mode) {
+    return path + " is " + NonRegularKind(mode) + ", not a regular file";
 }
 
 bool Exists(const std::string& path) {
@@ -93,13 +114,38 @@ std::string Timestamp() {
 
 }  // namespace
 
+void SetFileOpsForTesting(const FileOps* ops) { g_ops = ops != nullptr ? ops : &kRealOps; }
+
+PathKind InspectPath(const std::string& path, std::string& error) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+        // A missing parent is fine too: the first save creates it.
+        if (errno == ENOENT) return PathKind::Missing;
+        error = Describe("cannot look at", path, errno);
+        return PathKind::Unusable;
+    }
+    if (S_ISREG(info.st_mode)) return PathKind::Regular;
+    error = NotRegular(path, info.st_mode);
+    return PathKind::Unusable;
+}
+
 ReadResult ReadWholeFile(const std::string& path, std::string& contents, std::string& error) {
     contents.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return ReadResult::Missing;
+        if (errno == ELOOP) {  // the last component is a symbolic link
+            error = path + " is a symbolic link, not a regular file";
+            return ReadResult::NotRegular;
+        }
         error = Describe("cannot open", path, errno);
         return ReadResult::Failed;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = NotRegular(path, info.st_mode);
+        ::close(fd);
+        return ReadResult::NotRegular;
     }
     char buffer[16384];
     for (;;) {
@@ -121,8 +167,14 @@ bool WriteFileAtomically(const std::string& path, std::string_view contents, std
     const std::string dir = ParentDirectory(path);
     if (!MakeDirectories(dir, error)) return false;
 
+    // Renaming over anything but a regular file would destroy it (a symbolic link would be
+    // replaced, not followed); a directory would make the rename fail anyway.
+    if (std::string why; InspectPath(path, why) == PathKind::Unusable) {
+        error = why;
+        return false;
+    }
     const std::string temporary = path + kTemporaryInfix + std::to_string(::getpid());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         error = Describe("cannot create", temporary, errno);
         return false;
@@ -138,21 +190,21 @@ bool WriteFileAtomically(const std::string& path, std::string_view contents, std
         ::close(fd);
         return fail("cannot write", temporary, err);
     }
-    if (::fsync(fd) != 0) {
+    if (g_ops->fsync(fd) != 0) {
         const int err = errno;
         ::close(fd);
         return fail("cannot flush to disk", temporary, err);
     }
     if (::close(fd) != 0) return fail("cannot close", temporary, errno);
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (g_ops->rename(temporary.c_str(), path.c_str()) != 0) {
         const int err = errno;
         return fail("cannot rename " + temporary + " to", path, err);
     }
-    SyncDirectory(dir);
-    return true;
+    return SyncDirectory(dir, error);
 }
 
 bool MoveAside(const std::string& path, std::string& movedTo, std::string& error) {
+    if (InspectPath(path, error) != PathKind::Regular) return false;  // only a file is ever moved
     const std::string stem = path + ".corrupt-" + Timestamp();
     movedTo = stem;
     for (int counter = 2; Exists(movedTo); ++counter) {
@@ -166,7 +218,8 @@ bool MoveAside(const std::string& path, std::string& movedTo, std::string& error
         error = Describe("cannot move aside", path, errno);
         return false;
     }
-    SyncDirectory(ParentDirectory(path));
+    std::string ignored;  // the move is done; a directory that will not sync changes nothing here
+    (void)SyncDirectory(ParentDirectory(path), ignored);
     return true;
 }
 

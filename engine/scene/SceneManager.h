@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/events/Delegate.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -39,8 +40,11 @@ public:
     bool ApplyPendingLoad();
     void FlushDestroyed();
     void UnloadAll();
-    // Called with the scene's name after every load.
-    void SetLoadObserver(void (*observer)(const std::string& name)) { observer_ = observer; }
+    // Told the scene's name after every load, once the old scene is gone. The delegate carries
+    // its own target, so an observer needs no global to find itself; an empty one removes it.
+    using LoadObserver = Delegate<void(const std::string&)>;
+    void SetLoadObserver(LoadObserver observer) { observer_ = observer; }
+    LoadObserver GetLoadObserver() const { return observer_; }
 
 private:
     struct Entry {
@@ -56,7 +60,7 @@ private:
     std::unique_ptr<Scene> active_;
     Scene persistent_{"DontDestroyOnLoad"};
     const Entry* pending_ = nullptr;
-    void (*observer_)(const std::string&) = nullptr;
+    LoadObserver observer_;
 };
 
 // First active T in the loaded scene, then in the persistent scene.

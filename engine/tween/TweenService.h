@@ -147,7 +147,7 @@ private:
     int liveCount_ = 0;
     int deadCount_ = 0;  // killed records still in active_
     int busy_ = 0;       // depth of passes and callbacks; slots are reclaimed only at 0
-    bool advancing_ = false;  // debug builds: catches a callback calling Advance
+    [[maybe_unused]] bool advancing_ = false;  // debug builds: catches a callback calling Advance
     std::uint32_t frame_ = 0;  // frames begun (or Advance calls, when driven without BeginFrame)
     bool frameBegun_ = false;
 };

@@ -13,6 +13,7 @@
 #include "game/core/InputTouch.h"
 #include "game/core/PlatformLogic.h"
 #include "game/core/SoundManager.h"
+#include "game/core/StepGeometry.h"
 #include "game/monetisation/AdsManager.h"
 
 namespace game {
@@ -25,6 +26,9 @@ void GameManager::Awake() {
     LIFE.emplace(ItemType::LIFE, 3);
     DIAMOND.emplace(ItemType::DIAMOND, 0);
     BuildStaircase();
+    // The scene's own background sprites are replaced from the pool as they drift away; made
+    // here, those replacements cost the run no new scene object.
+    if (paralaxSpritePrefab != nullptr) CreateListParallax(parallaxPoolSize);
 }
 
 void GameManager::EnsureAdsManager() {
@@ -39,7 +43,6 @@ void GameManager::EnsureAdsManager() {
 namespace {
 constexpr int kStepTemplates = 5;  // only the first five templates are ever used
 constexpr int kInitialPool = 20;   // platforms made before the first layout
-constexpr float kStepRise = 2.0f;  // world units between neighbouring step positions, up
 constexpr int kNoGapBelowMin = 5;  // no gaps before a counter drawn in [min, max)
 constexpr int kNoGapBelowMax = 15;
 constexpr int kNoDiamondEvery = 30;  // no diamond at multiples of this counter

@@ -53,6 +53,7 @@ public:
     std::vector<PlatformLogic*> obstacleRectanglePrefabList;     // the platform pool
     engine::Transform* paralaxSpritePrefab = nullptr;            // parallax sprite template
     std::vector<ParallaxSprite*> paralaxSpriteList;              // the parallax sprite pool
+    int parallaxPoolSize = 0;  // parallax sprites made free at creation, so the run need clone none
     std::optional<Score> SCORE;   // made at creation
     std::optional<Item> LIFE;     // made at creation
     std::optional<Item> DIAMOND;  // made at creation

@@ -18,6 +18,7 @@
 #include "game/core/ContinuousMove.h"
 #include "game/core/DiamondLogic.h"
 #include "game/core/GameManager.h"
+#include "game/core/StepGeometry.h"
 #include "game/core/InputTouch.h"
 #include "game/core/Layers.h"
 #include "game/core/PlatformLogic.h"
@@ -29,7 +30,6 @@
 namespace game {
 namespace {
 
-constexpr float kStepRise = 2.0f;             // world units up per step position
 constexpr float kShakeIntensity = 0.1f;       // the camera shake at a game over
 constexpr float kGameOverPanelDelay = 1.0f;   // seconds from the shake to GameOverEnd
 constexpr float kFallSeconds = 1.0f;          // the player's drop out of view

@@ -17,15 +17,12 @@ namespace {
 
 constexpr int kIdleWaitMs = 250;  // longest sleep of a paused loop between looks at the window
 
-FrontEnd* g_frontEnd = nullptr;  // the one the load observer reports to
-
 }  // namespace
 
 void FrontEnd::OnSceneLoaded(const std::string& name) {
-    if (!g_frontEnd) return;
-    g_frontEnd->canvasFit_.SceneLoaded();
-    if (g_frontEnd->drawer_) g_frontEnd->drawer_->SceneLoaded();
-    g_frontEnd->hooks_->SceneLoaded(name);
+    canvasFit_.SceneLoaded();
+    if (drawer_) drawer_->SceneLoaded();
+    hooks_->SceneLoaded(name);
 }
 
 FrontEnd::FrontEnd(const FrontEndDef& def, const engine::SpriteArtSource& art, const engine::ClipSynth& synth)
@@ -70,18 +67,17 @@ FrontEnd::FrontEnd(const FrontEndDef& def, const engine::SpriteArtSource& art, c
     }
     engine::VideoAds::SetCurrent(&ads_);
     engine::Application::SetLinkOpener(&links_);
-    g_frontEnd = this;
-    engine::SceneManager::Current().SetLoadObserver(&FrontEnd::OnSceneLoaded);
+    engine::SceneManager::Current().SetLoadObserver(
+        engine::SceneManager::LoadObserver::Bind<&FrontEnd::OnSceneLoaded>(this));
     prefs_.Load();
     engine::Preferences::SetCurrent(&prefs_);
     RefreshScreenSize();
 }
 
 FrontEnd::~FrontEnd() {
-    if (g_frontEnd == this) {
-        engine::SceneManager::Current().SetLoadObserver(nullptr);
-        g_frontEnd = nullptr;
-    }
+    auto& scenes = engine::SceneManager::Current();
+    if (scenes.GetLoadObserver() == engine::SceneManager::LoadObserver::Bind<&FrontEnd::OnSceneLoaded>(this))
+        scenes.SetLoadObserver(nullptr);
     engine::AudioBackend::SetCurrent(nullptr);
     engine::VideoAds::SetCurrent(nullptr);
     engine::Application::SetLinkOpener(nullptr);
@@ -223,7 +219,7 @@ void FrontEnd::RunWindow(GameHooks& hooks, long frames) {
             continue;
         }
         RefreshScreenSize();
-        hooks.BeforeFrame(framesRun_);
+        if (!hooks.BeforeFrame(framesRun_)) break;
         engine_.Frame(delta);
         hooks.AfterFrame(framesRun_);
         ++framesRun_;
@@ -244,7 +240,7 @@ bool FrontEnd::RunOffscreen(GameHooks& hooks, long frames, const std::string& pn
     hooks_ = &hooks;
     for (long i = 0; i < frames && !quit_; ++i) {
         PollEvents(hooks);  // only an interrupt (Ctrl+C) arrives here
-        hooks.BeforeFrame(framesRun_);
+        if (!hooks.BeforeFrame(framesRun_)) break;
         engine_.Frame(1.0f / static_cast<float>(FrameRate()));
         hooks.AfterFrame(framesRun_);
         ++framesRun_;

@@ -32,7 +32,8 @@ public:
     virtual void Pause() {}
     virtual void Resume() {}
     // Just before and just after frame `frame` (0 is the first frame the front end runs).
-    virtual void BeforeFrame(long /*frame*/) {}
+    // BeforeFrame answers false to quit instead of running the frame.
+    virtual bool BeforeFrame(long /*frame*/) { return true; }
     virtual void AfterFrame(long /*frame*/) {}
     // A scene was loaded (the engine reports it once the old one is gone).
     virtual void SceneLoaded(const std::string& /*name*/) {}
@@ -106,7 +107,7 @@ private:
     void PollEvents(GameHooks& hooks);
     void EndRun();
     int FrameRate() const;
-    static void OnSceneLoaded(const std::string& name);
+    void OnSceneLoaded(const std::string& name);
 
     SdlRuntime runtime_;
     std::unique_ptr<GameWindow> window_;

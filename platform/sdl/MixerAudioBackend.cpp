@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
+#include "platform/sdl/QuietSoundLibraries.h"
 
 namespace platform::sdl {
 namespace {
@@ -23,7 +24,13 @@ MixerAudioBackend::MixerAudioBackend(const engine::ClipSynth& synth, const Mixer
     : synth_(synth), settings_(settings) {
     // Mono 16-bit at exactly the asked rate: SDL converts for the device, so the synthesized
     // samples are played as they are.
-    if (Mix_OpenAudioDevice(settings.sampleRate, AUDIO_S16SYS, 1, settings.bufferSamples, nullptr, 0) != 0) {
+    SilenceAlsaErrors();
+    int opened = -1;
+    {
+        const QuietStandardError quiet;  // the libraries' own complaints; the warning below says it
+        opened = Mix_OpenAudioDevice(settings.sampleRate, AUDIO_S16SYS, 1, settings.bufferSamples, nullptr, 0);
+    }
+    if (opened != 0) {
         engine::Log::Warning(std::string("No sound: the audio device does not open: ") + Mix_GetError());
         return;
     }

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/log/Log.h"
+#include "platform/sdl/QuietSoundLibraries.h"
 
 namespace platform::sdl {
 
@@ -29,11 +30,17 @@ SdlRuntime::SdlRuntime(const SdlRuntimeDef& def) {
         subsystems_ |= SDL_INIT_VIDEO;
     }
     if (def.audio) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        SilenceAlsaErrors();
+        int started = -1;
+        {
+            const QuietStandardError quiet;  // the drivers' own complaints; the warning says it
+            started = SDL_InitSubSystem(SDL_INIT_AUDIO);
+        }
+        if (started == 0) {
             subsystems_ |= SDL_INIT_AUDIO;
             audio_ = true;
         } else {
-            engine::Log::Warning(std::string("No audio: ") + SDL_GetError());
+            engine::Log::Warning(std::string("No sound: the audio system does not start: ") + SDL_GetError());
         }
     }
     if (TTF_Init() != 0) {

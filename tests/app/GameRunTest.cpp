@@ -20,7 +20,7 @@ class GameRunTest : public runner_test::RunnerTest {
 protected:
     void SetUp() override {
         RunnerTest::SetUp();
-        runner::RegisterContentScenes();
+        session::RegisterContentScenes();
         if (!engine::SceneManager::Current().IsRegistered("Game")) GTEST_SKIP() << "content/ registers no \"Game\" scene yet";
     }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "RunnerTestSupport.h"
-#include "app/headless/runner/GameEventListeners.h"
+#include "app/session/GameEventListeners.h"
 
 using nlohmann::json;
 using runner_test::kProbeScene;
@@ -171,7 +171,7 @@ namespace {
 // every raise is traced; an event added to the game but not to the list fails here.
 TEST(GameEventListeners, HoldAHandlerOnEveryGameEventWhileAlive) {
     {
-        const runner::GameEventListeners listeners;
+        const session::GameEventListeners listeners;
         engine::EventRegistry::ForEach([](const engine::EventBase& event) {
             if (std::string(event.Name()) != "OnProbeTouch") {
                 EXPECT_EQ(event.HandlerCount(), 1) << event.Name();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "RunnerTestSupport.h"
-#include "app/headless/runner/JsonText.h"
+#include "app/session/JsonText.h"
 
 using nlohmann::json;
 using runner_test::kProbeScene;
@@ -97,7 +97,7 @@ TEST(JsonText, StringsAreEscapedAsValidUtf8) {
     };
     for (const Case& c : cases) {
         std::string out;
-        runner::json::AppendString(out, c.text);
+        session::json::AppendString(out, c.text);
         EXPECT_EQ(out, c.json) << c.json;
         EXPECT_TRUE(json::accept(out)) << c.json;
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/headless/runner/Runner.h"
+#include "app/session/ContentScenes.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventRegistry.h"
 #include "engine/input/Input.h"

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "RunnerTestSupport.h"
-#include "app/headless/runner/Script.h"
+#include "app/session/Script.h"
 
-using runner::CommandKind;
-using runner::ParseScript;
+using session::CommandKind;
+using session::ParseScript;
 using namespace std::string_view_literals;
 
 namespace {

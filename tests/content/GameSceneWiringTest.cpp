@@ -1,5 +1,7 @@
 // The "Game" scene as built: every field the game reads is set, the names the dispatch and the
 // art depend on are right, and registering twice is harmless.
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -24,6 +26,7 @@
 #include "game/core/Layers.h"
 #include "game/core/SoundManager.h"
 #include "game/monetisation/AdsManager.h"
+#include "game/monetisation/RateUsManager.h"
 #include "game/player/MainCameraManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/ui/AnimButtonHierarchy.h"
@@ -252,9 +255,20 @@ TEST_F(GameSceneTest, ButtonNamesSelectTheirActions) {
         {canvas->buttonCloseMask.Get(), ""},
     };
     for (const auto& c : kCases) EXPECT_EQ(Dispatched(c.button->gameObject().name()), c.action) << c.button->gameObject().name();
+    // The rate-us answers dispatch nothing; they are bound only while their popup is shown.
+    auto* rateUs = Find<game::RateUsManager>();
+    ASSERT_NE(rateUs, nullptr);
+    const engine::Button* answers[] = {rateUs->btnYes.Get(), rateUs->btnLater.Get(), rateUs->btnNever.Get()};
+    for (const engine::Button* b : answers) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(Dispatched(b->gameObject().name()), "") << b->gameObject().name();
+        EXPECT_EQ(b->onClick.listenerCount(), 0) << b->gameObject().name();
+    }
     // Every other control (the shop's arrows and select buttons, the sound toggle) selects no
-    // action, and every control sends its presses to the dispatch through its press animation.
+    // action, and every control of the panel and the shop sends its presses to the dispatch
+    // through its press animation.
     for (engine::Selectable* s : FindAll<engine::Selectable>()) {
+        if (std::find(std::begin(answers), std::end(answers), s) != std::end(answers)) continue;
         const std::string& name = s->gameObject().name();
         bool listed = false;
         for (const auto& c : kCases) listed = listed || c.button == s;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/session/ContentScenes.h"
 #include "app/desktop/ContentAssets.h"
 #include "engine/ads/VideoAds.h"
 #include "engine/render/Camera.h"
@@ -88,8 +89,7 @@ TEST(DrawAllocationsOfTheGame, SteadyDrawingOfTheGameSceneAllocatesNothing) {
 #if defined(STEPFALL_ALLOCATIONS_UNCOUNTED)
     GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
 #else
-    if (!desktop::RegisterContentScenes() || !engine::SceneManager::Current().IsRegistered("Game"))
-        GTEST_SKIP() << "content registers no \"Game\" scene yet";
+    session::RegisterContentScenes();
     platform::sdl::FrontEndDef def;
     def.offscreen = true;
     def.ads.enabled = false;

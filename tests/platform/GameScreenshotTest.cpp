@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/session/ContentScenes.h"
 #include "app/desktop/ContentAssets.h"
-#include "app/headless/runner/Bot.h"
+#include "app/session/Bot.h"
 #include "engine/events/EventRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -58,8 +59,7 @@ std::string ReadText(const std::string& path) {
 class GameScreenshot : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!desktop::RegisterContentScenes() || !engine::SceneManager::Current().IsRegistered("Game"))
-            GTEST_SKIP() << "content registers no \"Game\" scene yet";
+        session::RegisterContentScenes();
         platform::sdl::FrontEndDef def;
         def.offscreen = true;
         def.window = {.width = kWidth, .height = kHeight};
@@ -100,8 +100,8 @@ protected:
     // Lets the bot play until the score reaches `points` (or a time limit passes).
     void BotPlaysTo(int points) {
         for (int frame = 0; frame < 40 * 30 && Score() < points; ++frame) {
-            const runner::BotAction a = bot.Decide();
-            if (a.kind == runner::BotAction::Kind::Tap) Tap(a.pixel);
+            const session::BotAction a = bot.Decide();
+            if (a.kind == session::BotAction::Kind::Tap) Tap(a.pixel);
             Frames(1);
         }
         ASSERT_GE(Score(), points);
@@ -260,7 +260,7 @@ protected:
     mutable std::map<const engine::Sprite*, engine::SpriteImage> arts_;
     std::unique_ptr<platform::sdl::FrontEnd> frontEnd_;
     std::vector<std::string> events;
-    runner::Bot bot{3};
+    session::Bot bot{3};
     engine::CapturingLogSink log;
 };
 

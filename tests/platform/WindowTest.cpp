@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "app/session/ContentScenes.h"
 #include "app/desktop/ContentAssets.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/platform/Subprocess.h"
@@ -81,8 +82,7 @@ private:
 TEST(DesktopWindow, ClickOnTheLeftHalfOfTheRealWindowMakesOneSmallJump) {
     if (::access("/usr/bin/Xvfb", X_OK) != 0 || ::access("/usr/bin/xdotool", X_OK) != 0)
         GTEST_SKIP() << "needs /usr/bin/Xvfb and /usr/bin/xdotool";
-    if (!desktop::RegisterContentScenes() || !engine::SceneManager::Current().IsRegistered("Game"))
-        GTEST_SKIP() << "content registers no \"Game\" scene yet";
+    session::RegisterContentScenes();
     VirtualDisplay display;
     ASSERT_TRUE(display.ok()) << "Xvfb did not start";
     const TempDir dir;

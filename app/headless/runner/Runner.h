@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "app/headless/runner/RunnerOptions.h"
-#include "app/headless/runner/Script.h"
+#include "app/session/Script.h"
 
 namespace runner {
+
+using session::ScriptCommand;
 
 // What a run printed and how it ended.
 struct RunResult {
@@ -23,7 +25,5 @@ RunResult RunHeadless(std::span<const std::string> args);
 // runs the frames and tears everything down again, leaving no observer, sink or handler behind.
 RunResult Run(const RunnerOptions& options, const std::vector<ScriptCommand>& script);
 
-// Registers the scenes of content/ (once per process); nothing while content has none.
-void RegisterContentScenes();
 
 }  // namespace runner

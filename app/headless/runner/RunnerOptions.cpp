@@ -1,80 +1,19 @@
 #include "app/headless/runner/RunnerOptions.h"
 
-#include "app/headless/runner/TextJoin.h"
+#include "app/session/CommandLine.h"
+#include "app/session/TextJoin.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
-#include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <string_view>
 
 namespace runner {
 namespace {
 
-bool ParseWhole(const std::string& text, long long min, long long max, long long& out) {
-    if (text.empty() || text[0] == '+' || std::isspace(static_cast<unsigned char>(text[0]))) return false;
-    errno = 0;
-    char* end = nullptr;
-    const long long value = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || value < min || value > max) return false;
-    out = value;
-    return true;
-}
-
-bool ParseSeed(const std::string& text, std::uint64_t& out) {
-    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) return false;
-    errno = 0;
-    char* end = nullptr;
-    const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0') return false;
-    out = value;
-    return true;
-}
-
-bool ParsePositiveSeconds(const std::string& text, float& out) {
-    // A decimal number, or a fraction such as 1/60.
-    const auto slash = text.find('/');
-    auto number = [](const std::string& s, double& v) {
-        if (s.empty() || std::isspace(static_cast<unsigned char>(s[0]))) return false;
-        char* end = nullptr;
-        v = std::strtod(s.c_str(), &end);
-        return *end == '\0' && std::isfinite(v);
-    };
-    double value = 0.0;
-    if (slash == std::string::npos) {
-        if (!number(text, value)) return false;
-    } else {
-        double num = 0.0, den = 0.0;
-        if (!number(text.substr(0, slash), num) || !number(text.substr(slash + 1), den) || den == 0.0) return false;
-        value = num / den;
-    }
-    // Above the float range the conversion would be undefined (and an infinite frame useless).
-    if (!(value > 0.0) || !(value <= std::numeric_limits<float>::max())) return false;
-    out = static_cast<float>(value);
-    return out > 0.0f;
-}
-
-bool ParseScreen(const std::string& text, int& width, int& height) {
-    const auto x = text.find_first_of("xX");
-    if (x == std::string::npos) return false;
-    long long w = 0, h = 0;
-    if (!ParseWhole(text.substr(0, x), 1, 100000, w) || !ParseWhole(text.substr(x + 1), 1, 100000, h)) return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return true;
-}
-
-bool ParseChance(const std::string& text, float& out) {
-    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (*end != '\0' || !(value >= 0.0 && value <= 1.0)) return false;
-    out = static_cast<float>(value);
-    return true;
-}
+using session::Join;
 
 std::string Bad(std::string_view flag, const std::string& value, std::string_view expected) {
     return Join({"stepfall-headless: ", flag, ": '", value, "' is not ", expected});
@@ -91,18 +30,9 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
     };
 
     for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string flag = args[i];
-        std::string value;
-        bool hasInlineValue = false;
-        if (flag.rfind("--", 0) == 0) {
-            if (const auto eq = flag.find('='); eq != std::string::npos) {
-                value = flag.substr(eq + 1);
-                flag.resize(eq);
-                hasInlineValue = true;
-            }
-        } else {
+        auto [flag, value, hasInlineValue] = session::SplitFlag(args[i]);
+        if (flag.rfind("--", 0) != 0)
             return fail(Join({"stepfall-headless: unexpected argument '", flag, "' (see --help)"}));
-        }
 
         // Flags without a value.
         if (flag == "--dev" || flag == "--bot" || flag == "--help") {
@@ -128,14 +58,14 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
             if (value.empty()) return fail("stepfall-headless: --scene needs a scene name");
             o.scene = value;
         } else if (flag == "--frames") {
-            if (!ParseWhole(value, 0, INT_MAX, whole)) return fail(Bad(flag, value, "a whole number of frames >= 0"));
+            if (!session::ParseWhole(value, 0, INT_MAX, whole)) return fail(Bad(flag, value, "a whole number of frames >= 0"));
             o.frames = static_cast<int>(whole);
         } else if (flag == "--dt") {
-            if (!ParsePositiveSeconds(value, o.dt)) return fail(Bad(flag, value, "a number of seconds > 0 (such as 0.025 or 1/40)"));
+            if (!session::ParsePositiveSeconds(value, o.dt)) return fail(Bad(flag, value, "a number of seconds > 0 (such as 0.025 or 1/40)"));
         } else if (flag == "--seed") {
-            if (!ParseSeed(value, o.seed)) return fail(Bad(flag, value, "a whole number >= 0"));
+            if (!session::ParseSeed(value, o.seed)) return fail(Bad(flag, value, "a whole number >= 0"));
         } else if (flag == "--screen") {
-            if (!ParseScreen(value, o.screenWidth, o.screenHeight)) return fail(Bad(flag, value, "WIDTHxHEIGHT in pixels (such as 1080x1920)"));
+            if (!session::ParseSize(value, 1, 100000, o.screenWidth, o.screenHeight)) return fail(Bad(flag, value, "WIDTHxHEIGHT in pixels (such as 1080x1920)"));
         } else if (flag == "--prefs") {
             if (value.empty()) return fail("stepfall-headless: --prefs needs a file path");
             o.prefsPath = value;
@@ -154,10 +84,10 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
             if (value.empty()) return fail("stepfall-headless: --trace needs a file path");
             o.tracePath = value;
         } else if (flag == "--dump-at") {
-            if (!ParseWhole(value, 0, INT_MAX, whole)) return fail(Bad(flag, value, "a frame number >= 0"));
+            if (!session::ParseWhole(value, 0, INT_MAX, whole)) return fail(Bad(flag, value, "a frame number >= 0"));
             o.dumpFrames.push_back(static_cast<int>(whole));
         } else if (flag == "--bot-miss") {
-            if (!ParseChance(value, o.botMiss)) return fail(Bad(flag, value, "a chance between 0 and 1"));
+            if (!session::ParseChance(value, o.botMiss)) return fail(Bad(flag, value, "a chance between 0 and 1"));
         }
     }
     std::sort(o.dumpFrames.begin(), o.dumpFrames.end());

@@ -12,6 +12,7 @@
 
 #include "engine/prefs/Preferences.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
+#include "support/NodeGuard.h"
 
 namespace {
 
@@ -225,6 +226,7 @@ void WriteGeneration(Preferences& prefs, int counter) {
 }
 
 TEST(PreferencesRecovery, SaverKilledAtRandomMomentsAlwaysLeavesACompleteFile) {
+    STEPFALL_SKIP_UNDER_NODE("needs fork()");
     TempDir dir;
     const std::string path = dir.File(kPrefs);
     std::mt19937 random(20240607);

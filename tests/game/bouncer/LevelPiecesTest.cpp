@@ -25,7 +25,7 @@ public:
         scene();  // the test's own scene is loaded before loads are recorded
         auto& sm = engine::SceneManager::Current();
         for (const char* name : {"SkyClouds", "FurForest", "Dusk"}) sm.Register(name, [](engine::Scene&) {});
-        sm.SetLoadObserver([](const std::string& name) { g_loads.push_back(name); });
+        sm.SetLoadObserver(+[](const std::string& name) { g_loads.push_back(name); });
     }
     void TearDown() override {
         engine::SceneManager::Current().SetLoadObserver(nullptr);

@@ -1,0 +1,122 @@
+#include "app/session/CommandLine.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+
+namespace session {
+
+bool ParseWhole(const std::string& text, long long min, long long max, long long& out) {
+    if (text.empty() || text[0] == '+' || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value < min || value > max) return false;
+    out = value;
+    return true;
+}
+
+bool ParseSeed(const std::string& text, std::uint64_t& out) {
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) return false;
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0') return false;
+    out = value;
+    return true;
+}
+
+bool ParseSize(const std::string& text, long long min, long long max, int& width, int& height) {
+    const auto x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    long long w = 0, h = 0;
+    if (!ParseWhole(text.substr(0, x), min, max, w) || !ParseWhole(text.substr(x + 1), min, max, h)) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+bool ParsePositiveSeconds(const std::string& text, float& out) {
+    const auto slash = text.find('/');
+    auto number = [](const std::string& s, double& v) {
+        if (s.empty() || std::isspace(static_cast<unsigned char>(s[0]))) return false;
+        char* end = nullptr;
+        v = std::strtod(s.c_str(), &end);
+        return *end == '\0' && std::isfinite(v);
+    };
+    double value = 0.0;
+    if (slash == std::string::npos) {
+        if (!number(text, value)) return false;
+    } else {
+        double num = 0.0, den = 0.0;
+        if (!number(text.substr(0, slash), num) || !number(text.substr(slash + 1), den) || den == 0.0) return false;
+        value = num / den;
+    }
+    // Above the float range the conversion would be undefined (and an infinite frame useless).
+    if (!(value > 0.0) || !(value <= std::numeric_limits<float>::max())) return false;
+    out = static_cast<float>(value);
+    return out > 0.0f;
+}
+
+bool ParseChance(const std::string& text, float& out) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (*end != '\0' || !(value >= 0.0 && value <= 1.0)) return false;
+    out = static_cast<float>(value);
+    return true;
+}
+
+FlagArgument SplitFlag(const std::string& argument) {
+    FlagArgument result{argument, {}, false};
+    if (argument.rfind("--", 0) != 0) return result;
+    if (const auto eq = argument.find('='); eq != std::string::npos) {
+        result.value = argument.substr(eq + 1);
+        result.flag.resize(eq);
+        result.hasInlineValue = true;
+    }
+    return result;
+}
+
+bool ReadFile(const std::string& path, std::string& text, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    text.clear();
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            error = std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return true;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat sa {}, sb {};
+    if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    std::error_code ea, eb;
+    const auto ca = std::filesystem::weakly_canonical(a, ea);
+    const auto cb = std::filesystem::weakly_canonical(b, eb);
+    return !ea && !eb && ca == cb;
+}
+
+}  // namespace session

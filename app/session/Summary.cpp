@@ -1,0 +1,101 @@
+#include "app/session/Summary.h"
+
+#include <algorithm>
+#include <variant>
+
+#include "app/session/JsonText.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/ItemType.h"
+#include "game/core/PlatformLogic.h"
+#include "game/player/PlayerManager.h"
+
+namespace session {
+namespace {
+
+void AppendIntOrNull(std::string& out, bool present, int value) {
+    if (present)
+        json::AppendInteger(out, value);
+    else
+        out += "null";
+}
+
+engine::Camera* MainCamera() {
+    auto& scenes = engine::SceneManager::Current();
+    if (const engine::Scene* loaded = scenes.activeScene())
+        if (engine::Camera* camera = loaded->mainCamera()) return camera;
+    return scenes.persistentScene().mainCamera();
+}
+
+}  // namespace
+
+std::string SummaryJson(const RunCounts& counts) {
+    game::GameManager* gm = engine::FindObjectOfType<game::GameManager>();
+    // The score record is made in Awake; a manager that never woke has none.
+    const bool scored = gm && gm->SCORE.has_value() && gm->LIFE.has_value();
+
+    std::string out = "{";
+    json::AppendKey(out, "frames", true);
+    json::AppendInteger(out, counts.frames);
+    json::AppendKey(out, "score");
+    AppendIntOrNull(out, scored, scored ? gm->GetPoint() : 0);
+    json::AppendKey(out, "best");
+    AppendIntOrNull(out, scored, scored ? gm->GestBestScore() : 0);
+    json::AppendKey(out, "last");
+    AppendIntOrNull(out, scored, scored ? gm->GestLastScore() : 0);
+    json::AppendKey(out, "lives");
+    AppendIntOrNull(out, scored, scored ? gm->GetLife() : 0);
+    // What GameManager::diamond() answers, read without its repair of a negative count, so
+    // that looking does not write the store.
+    json::AppendKey(out, "diamonds");
+    const int stored = engine::Preferences::Current().GetInt(game::ItemTypeKey(game::ItemType::DIAMOND), 0);
+    AppendIntOrNull(out, gm != nullptr, std::max(stored, 0));
+    json::AppendKey(out, "game_overs");
+    json::AppendInteger(out, counts.gameOvers);
+
+    json::AppendKey(out, "player");
+    if (const game::PlayerManager* player = engine::FindObjectOfType<game::PlayerManager>()) {
+        const engine::Vec3 p = player->transform().GetPosition();
+        const float xy[2] = {p.x, p.y};
+        json::AppendNumbers(out, xy, 2);
+    } else {
+        out += "null";
+    }
+    json::AppendKey(out, "camera");
+    if (const engine::Camera* camera = MainCamera()) {
+        const engine::Vec3 p = camera->transform().GetPosition();
+        const float xyz[3] = {p.x, p.y, p.z};
+        json::AppendNumbers(out, xyz, 3);
+    } else {
+        out += "null";
+    }
+
+    int activePlatforms = 0;
+    if (gm)
+        for (const game::PlatformLogic* platform : gm->obstacleRectanglePrefabList)
+            activePlatforms += platform && platform->gameObject().activeInHierarchy();
+    json::AppendKey(out, "active_platforms");
+    json::AppendInteger(out, activePlatforms);
+    json::AppendKey(out, "objects_created_after_start");
+    json::AppendInteger(out, static_cast<long long>(counts.objectsCreatedAfterStart));
+
+    json::AppendKey(out, "prefs");
+    out += '{';
+    bool first = true;
+    engine::Preferences::Current().ForEach([&](std::string_view key, const engine::PreferenceValue& value) {
+        json::AppendKey(out, key, first);
+        first = false;
+        if (const int* i = std::get_if<int>(&value))
+            json::AppendInteger(out, *i);
+        else if (const float* f = std::get_if<float>(&value))
+            json::AppendNumber(out, *f);
+        else
+            json::AppendString(out, std::get<std::string>(value));
+    });
+    out += "}}";
+    return out;
+}
+
+}  // namespace session
