@@ -6,6 +6,7 @@
 #include "content/art/CharacterGeometry.h"
 #include "content/art/Drawings.h"
 #include "content/art/SpriteNames.h"
+#include "content/bouncer/BouncerArt.h"
 
 namespace content::art {
 namespace {
@@ -60,6 +61,7 @@ std::vector<SpriteArt> BuildCatalog() {
         {kIconSound, {1.0f, 1.0f}, &DrawIconSound},
     };
     AddMasks(all, std::make_integer_sequence<int, kMaskCount>{});
+    AppendBouncerArt(all);
     return all;
 }
 

@@ -25,6 +25,7 @@
 #include "game/core/InputTouch.h"
 #include "game/core/Layers.h"
 #include "game/core/SoundManager.h"
+#include "game/monetisation/GameOverInterstitial.h"
 #include "game/player/MainCameraManager.h"
 #include "game/player/PlayerManager.h"
 
@@ -37,6 +38,7 @@ engine::Camera& BuildCamera(engine::Scene& scene) {
     auto& object = scene.Create({.name = "Main Camera", .tag = "MainCamera", .localPosition = layout::kCameraStart});
     auto& camera = object.AddComponent<engine::Camera>();
     camera.orthographicSize = layout::kOrthographicSize;
+    camera.referenceAspect = layout::kReferenceAspect;
     camera.backgroundColor = kBackgroundPalette[0];
     object.AddComponent<game::MainCameraManager>().yDecal = layout::kCameraYDecal;
     return camera;
@@ -196,6 +198,8 @@ void BuildGameScene(engine::Scene& scene) {
     BuildPlayer(scene);
     BuildHazard(scene, camera);
     BuildCanvas(scene);
+    // After the canvas: at a game over the panel starts its fade, then the interstitial is asked.
+    scene.Create({.name = "GameOverInterstitial"}).AddComponent<game::GameOverInterstitial>();
 }
 
 }  // namespace content
