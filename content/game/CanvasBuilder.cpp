@@ -88,13 +88,9 @@ private:
 
     void BuildHud() {
         hud_ = &FullScreen("HUD", *root_);
-<<<<<<< HEAD
-        canvas_->scoreText = &ui_.Label("ScoreText", *hud_, ui_.At(0.0f, 0.33f), ui_.Size(0.6f, 0.1f), "0", ui_.Font(0.075f));
+        canvas_->scoreText = &ui_.Label("ScoreText", *hud_, ui_.At(0.0f, 0.33f), ui_.Size(0.6f, 0.08f), "0", ui_.Font(0.075f));
         // Drops in as the curtain's halves clear the middle of the screen.
         canvas_->scoreText->gameObject().AddComponent<game::AnimationScore>().delay = kScoreDropDelay;
-=======
-        canvas_->scoreText = &ui_.Label("ScoreText", *hud_, ui_.At(0.0f, 0.33f), ui_.Size(0.6f, 0.08f), "0", ui_.Font(0.075f));
->>>>>>> main
         canvas_->bestScoreText = &Counter("BestScoreText", ui_.At(-0.3f, 0.455f), sprites::kIconCrown, "best: 0");
         canvas_->lastScoreText = &Counter("LastScoreText", ui_.At(-0.3f, 0.4f), nullptr, "Last: 0");
         canvas_->lifeText = &Counter("LifeText", ui_.At(0.3f, 0.455f), sprites::kIconHeart, "x 3");
@@ -241,13 +237,8 @@ private:
         ui_.Picture("ShopCard", shop, ui_.At(0.0f, 0.0f), ui_.Size(0.83f, 0.57f), sprites::kPanelCard,
                     colors::kWhite, true);
         ui_.Picture("ShopRibbon", shop, ui_.At(0.0f, 0.27f), ui_.Size(0.78f, 0.09f), sprites::kRibbon, kMaskTint);
-<<<<<<< HEAD
-        ui_.Label("ShopTitle", shop, ui_.At(0.0f, 0.275f), ui_.Size(0.6f, 0.06f), "MASKS", ui_.Font(0.04f));
-        ui_.Label("ShopHint", shop, ui_.At(0.0f, -0.235f), ui_.Size(0.75f, 0.05f), "Collect diamonds to unlock masks",
-=======
         ui_.Label("ShopTitle", shop, ui_.At(0.0f, 0.275f), ui_.Size(0.5f, 0.06f), "MASKS", ui_.Font(0.04f));
-        ui_.Label("ShopHint", shop, ui_.At(0.0f, 0.0f), ui_.Size(0.75f, 0.05f), "Collect diamonds to unlock masks",
->>>>>>> main
+        ui_.Label("ShopHint", shop, ui_.At(0.0f, -0.235f), ui_.Size(0.75f, 0.05f), "Collect diamonds to unlock masks",
                   ui_.Font(0.024f), colors::kInk);
         BuildMaskCarousel(ui_, shop);
         canvas_->buttonCloseMask = &RoundButton(buttons::kCloseMaskShop, shop, ui_.At(0.36f, 0.255f), 0.13f, kLifeTint,
