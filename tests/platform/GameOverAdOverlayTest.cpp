@@ -4,8 +4,6 @@
 
 #include <memory>
 
-#include "app/desktop/ContentAssets.h"
-#include "app/session/ContentScenes.h"
 #include "engine/events/EventRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -17,6 +15,7 @@
 #include "game/ui/CanvasManager.h"
 #include "platform/sdl/FrontEnd.h"
 #include "platform/sdl/OffscreenTarget.h"
+#include "tests/platform/GameFrontEnd.h"
 #include "tests/platform/OffscreenFixture.h"
 
 namespace {
@@ -30,12 +29,7 @@ constexpr float kDt = 1.0f / 40.0f;
 class GameOverAdOverlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        session::RegisterContentScenes();
-        platform::sdl::FrontEndDef def;
-        def.offscreen = true;
-        def.window = {.width = kWidth, .height = kHeight};
-        def.ads.enabled = true;  // the overlay, 3 s of real time
-        fe_ = std::make_unique<platform::sdl::FrontEnd>(def, desktop::ContentArt(), desktop::ContentSynth());
+        fe_ = MakeGameFrontEnd(kWidth, kHeight, true);  // the overlay counts 3 s of real time down
         ASSERT_TRUE(fe_->ok()) << fe_->error();
         fe_->preferences().SetInt("LIFE", 10);  // a continue for every game over
         game::GameManager::OnGameOverEnded.Subscribe(this, &GameOverAdOverlay::Ended);
