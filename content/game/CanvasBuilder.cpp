@@ -223,7 +223,7 @@ private:
         ui_.Picture("RateRibbon", popup, ui_.At(0.0f, 0.16f), ui_.Size(0.78f, 0.09f), sprites::kRibbon, kRateTint);
         ui_.Label("RateTitle", popup, ui_.At(0.0f, 0.165f), ui_.Size(0.6f, 0.06f), "RATE US", ui_.Font(0.04f));
         ui_.Label("RateQuestion", popup, ui_.At(0.0f, 0.075f), ui_.Size(0.72f, 0.05f), "Enjoying Stepfall? Rate it!",
-                  ui_.Font(0.028f), colors::kInk);
+                  ui_.Font(0.026f), colors::kInk);
         auto& manager = scene_.Create({.name = "RateUsManager", .parent = root_}).AddComponent<game::RateUsManager>();
         manager.btnYes = &CaptionButton("ButtonYes", popup, ui_.At(0.0f, -0.015f), ui_.Size(0.6f, 0.075f), kRestartTint,
                                         "Yes, rate it");

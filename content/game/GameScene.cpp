@@ -25,6 +25,7 @@
 #include "game/core/InputTouch.h"
 #include "game/core/Layers.h"
 #include "game/core/SoundManager.h"
+#include "game/monetisation/GameOverInterstitial.h"
 #include "game/player/MainCameraManager.h"
 #include "game/player/PlayerManager.h"
 
@@ -196,6 +197,8 @@ void BuildGameScene(engine::Scene& scene) {
     BuildPlayer(scene);
     BuildHazard(scene, camera);
     BuildCanvas(scene);
+    // After the canvas: at a game over the panel starts its fade, then the interstitial is asked.
+    scene.Create({.name = "GameOverInterstitial"}).AddComponent<game::GameOverInterstitial>();
 }
 
 }  // namespace content

@@ -1,0 +1,20 @@
+#include "game/monetisation/GameOverInterstitial.h"
+
+#include "game/core/GameManager.h"
+#include "game/monetisation/AdsManager.h"
+
+namespace game {
+
+void GameOverInterstitial::OnEnable() {
+    GameManager::OnGameOverEnded.Subscribe(this, &GameOverInterstitial::OnGameOverEnded);
+}
+
+void GameOverInterstitial::OnDisable() {
+    GameManager::OnGameOverEnded.Unsubscribe(this, &GameOverInterstitial::OnGameOverEnded);
+}
+
+void GameOverInterstitial::OnGameOverEnded() {
+    if (AdsManager* ads = AdsManager::instance()) ads->ShowAdsGameOver();
+}
+
+}  // namespace game
