@@ -239,6 +239,8 @@ void DrawHill(Painter& p) {
     p.FillVertical(Ellipse{{0.0f, -2.5f}, {6.0f, 5.0f}}, Rgb(0.33f, 0.2f, 0.47f), Rgb(0.2f, 0.12f, 0.32f));
 }
 
+void DrawHazeSolid(Painter& p) { p.Fill(RoundBox{{0.0f, 0.0f}, {4.0f, 4.0f}, 0.0f}, kWhite); }
+
 void DrawHaze(Painter& p) {
     // 8 x 8: clear at the top, solid at the bottom; tinted by each level.
     p.FillVertical(RoundBox{{0.0f, 0.0f}, {4.0f, 4.0f}, 0.0f}, WithAlpha(kWhite, 0.0f), kWhite);
@@ -281,6 +283,7 @@ void AppendBouncerArt(std::vector<SpriteArt>& all) {
         {bs::kStar, {0.3f, 0.3f}, &DrawStar},
         {bs::kHill, {12.0f, 5.0f}, &DrawHill},
         {bs::kHaze, {8.0f, 8.0f}, &DrawHaze},
+        {bs::kHazeSolid, {8.0f, 8.0f}, &DrawHazeSolid},
     };
     for (const SpriteArt& a : art) all.push_back(a);
 }

@@ -19,8 +19,8 @@ constexpr float kKillHeight = -14.0f;  // below every level's lowest ground
 // The fade under a level, from x = -16 to x = 80 (tiles side by side).
 void Haze(engine::Scene& scene, Color tint, float top) {
     for (float x = -16.0f; x <= 80.0f; x += 8.0f) level::Backdrop(scene, bs::kHaze, {x, top - 4.0f}, 1.0f, tint, -12);
-    for (float x = -16.0f; x <= 80.0f; x += 16.0f)
-        level::Backdrop(scene, bs::kHaze, {x, top - 15.0f}, 2.0f, tint, -12);  // and solid below it
+    for (float x = -16.0f; x <= 80.0f; x += 24.0f)
+        level::Backdrop(scene, bs::kHazeSolid, {x, top - 20.0f}, 3.0f, tint, -12);  // and solid below it
 }
 
 // An invisible wall from the ground up, so that the level has ends to run against.
@@ -62,10 +62,11 @@ void BuildSkyClouds(engine::Scene& scene) {
 }
 
 void BuildFurForest(engine::Scene& scene) {
-    for (float x : {-1.0f, 9.0f, 21.0f, 33.0f, 46.0f, 58.0f})
-        level::Backdrop(scene, bs::kTree, {x, 4.2f + 0.3f * (static_cast<int>(x) % 3)}, 1.0f, {0.8f, 0.9f, 0.85f, 1.0f}, -30);
-    for (float x : {3.0f, 15.0f, 28.0f, 40.0f, 52.0f})
-        level::Backdrop(scene, bs::kTree, {x, 3.0f}, 0.75f, {0.55f, 0.72f, 0.62f, 1.0f}, -32);
+    // Trunks stand inside the ground (its top is 0, or 1 past x = 42).
+    for (float x : {-1.0f, 9.0f, 17.0f, 28.0f, 36.0f, 47.0f, 58.0f})
+        level::Backdrop(scene, bs::kTree, {x, (x > 42.0f ? 1.0f : 0.0f) + 4.6f}, 1.0f, {0.8f, 0.9f, 0.85f, 1.0f}, -30);
+    for (float x : {3.0f, 13.0f, 24.0f, 32.0f, 44.0f, 52.0f})
+        level::Backdrop(scene, bs::kTree, {x, (x > 42.0f ? 1.0f : 0.0f) + 3.45f}, 0.75f, {0.55f, 0.72f, 0.62f, 1.0f}, -32);
     for (float x : {2.0f, 12.0f, 30.0f, 48.0f, 57.0f}) level::Backdrop(scene, bs::kBush, {x, x > 40.0f ? 1.6f : 0.6f}, 1.0f, {1.0f, 1.0f, 1.0f, 1.0f}, -5);
 
     Haze(scene, {0.07f, 0.17f, 0.12f, 1.0f}, -0.5f);

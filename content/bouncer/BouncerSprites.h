@@ -40,5 +40,6 @@ inline constexpr const char* kMoon = "dusk_moon";
 inline constexpr const char* kStar = "dusk_star";
 inline constexpr const char* kHill = "dusk_hill";
 inline constexpr const char* kHaze = "haze";  // a fade to a level's lower colour, tinted
+inline constexpr const char* kHazeSolid = "haze_solid";  // that colour below the fade
 
 }  // namespace content::bouncer_sprites
