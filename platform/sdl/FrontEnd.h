@@ -7,11 +7,12 @@
 #include "engine/audio/ClipSynth.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/SpriteArt.h"
+#include "platform/common/GameHooks.h"
+#include "platform/common/OverlayAdService.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/InputTranslator.h"
 #include "platform/sdl/KeyAxes.h"
-#include "platform/sdl/OverlayAdService.h"
 #include "platform/sdl/SdlRuntime.h"
 #include "platform/sdl/UrlOpener.h"
 
@@ -22,21 +23,9 @@ class OffscreenTarget;
 class SceneDrawer;
 class TextTextures;
 
-// What the front end asks of the game it runs; app/desktop answers with the game's run
-// controller. Every call has a do-nothing default.
-class GameHooks {
-public:
-    virtual ~GameHooks() = default;
-    // The player paused the game (P, Escape, focus loss, background) or resumed it.
-    virtual void Pause() {}
-    virtual void Resume() {}
-    // Just before and just after frame `frame` (0 is the first frame the front end runs).
-    // BeforeFrame answers false to quit instead of running the frame.
-    virtual bool BeforeFrame(long /*frame*/) { return true; }
-    virtual void AfterFrame(long /*frame*/) {}
-    // A scene was loaded (the engine reports it once the old one is gone).
-    virtual void SceneLoaded(const std::string& /*name*/) {}
-};
+using platform::GameHooks;
+using platform::OverlayAdService;
+using platform::OverlayAdSettings;
 
 // How the front end starts.
 struct FrontEndDef {

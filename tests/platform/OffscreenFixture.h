@@ -73,7 +73,7 @@ protected:
 
     // Starts the front end and loads a scene made by `build`.
     void Start(std::function<void(engine::Scene&)> build, int width = kWidth, int height = kHeight,
-               platform::sdl::OverlayAdSettings ads = {}) {
+               platform::OverlayAdSettings ads = {}) {
         platform::sdl::FrontEndDef def;
         def.offscreen = true;
         def.ads = ads;
