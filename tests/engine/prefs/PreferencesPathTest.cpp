@@ -46,7 +46,11 @@ const OddPath kOddPaths[] = {
          WriteBytes(path + "/inside.txt", "kept");
          return true;
      }},
-    {"FIFO", "a FIFO", [](const TempDir&, const std::string& path) { return ::mkfifo(path.c_str(), 0644) == 0; }},
+    {"FIFO", "a FIFO",
+     [](const TempDir&, const std::string& path) {
+         // Under node (em++ builds) mkfifo makes a regular file: no FIFO can be made there.
+         return ::mkfifo(path.c_str(), 0644) == 0 && TypeAt(path) == fs::file_type::fifo;
+     }},
     {"character device", "a device",
      [](const TempDir&, const std::string& path) {
          return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;  // what /dev/null is
