@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 
 namespace content {
 
@@ -6,5 +7,20 @@ namespace content {
 // templates with engine::Templates ("Step0".."Step4", "AdsManager") and the "Game" scene with
 // engine::SceneManager at build index 0. Safe to call more than once.
 void RegisterScenes();
+
+// The games of the product. Each has its own build list.
+enum class GameId {
+    Step,     // the step-jumping game: "Game" at 0
+    Bouncer,  // the cloud-bouncer: "SkyClouds" at 0, "FurForest" at 1, "Dusk" at 2
+};
+
+// The game a command line names ("step", "bouncer"); false for another name.
+bool ParseGameId(std::string_view name, GameId& out);
+const char* GameIdName(GameId game);
+// Makes `game`'s build list the one the scene manager knows (the other game's scenes are
+// unregistered) and registers its sprites and templates. Safe to call again, for either game.
+void RegisterGame(GameId game);
+// The first scene of the game's build list.
+const char* FirstScene(GameId game);
 
 }  // namespace content

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenService.h"
+#include "engine/ui/CanvasScaler.h"
 
 namespace engine {
 namespace {
@@ -60,6 +61,7 @@ void Engine::Frame(float delta) {
     // 1. Time and input.
     Time::BeginFrame(delta);
     Input::BeginFrame();
+    CanvasScaler::FollowScreen();  // before touches are hit-tested
     g_tweens.BeginFrame();
     SyncRoutineClock();
 

@@ -8,7 +8,8 @@ namespace engine {
 //
 // One frame, in this order (Frame):
 //   1. time advances (delta clamped to Time::maximumDeltaTime, times the time scale; real
-//      time unscaled); queued input is applied, so this frame's touches are current;
+//      time unscaled); queued input is applied, so this frame's touches are current; canvases
+//      with a CanvasScaler follow the screen's size;
 //   2. pending Starts; then as many physics steps as the accumulated game time allows, each:
 //      FixedUpdate of all, the physics world step, the contacts that began dispatched one by one;
 //   3. pending Starts, then Update;

@@ -18,6 +18,7 @@ std::string Bad(std::string_view flag, const std::string& value, std::string_vie
 ParsedDesktopOptions ParseDesktopOptions(std::span<const std::string> args) {
     ParsedDesktopOptions result;
     DesktopOptions& o = result.options;
+    bool sceneGiven = false;
     auto fail = [&](std::string message) {
         result.error = std::move(message);
         return result;
@@ -37,7 +38,7 @@ ParsedDesktopOptions ParseDesktopOptions(std::span<const std::string> args) {
             continue;
         }
         static constexpr std::string_view kValued[] = {"--window", "--prefs",  "--ads",   "--screenshot", "--frames",
-                                                       "--script", "--seed",   "--trace", "--scene"};
+                                                       "--script", "--seed",   "--trace", "--scene", "--game"};
         if (std::find(std::begin(kValued), std::end(kValued), flag) == std::end(kValued))
             return fail("stepfall: unknown flag '" + flag + "' (see --help)");
         if (!inlineValue) {
@@ -68,8 +69,13 @@ ParsedDesktopOptions ParseDesktopOptions(std::span<const std::string> args) {
             o.tracePath = value;
         } else if (flag == "--scene") {
             o.scene = value;
+            sceneGiven = true;
+        } else if (flag == "--game") {
+            if (value != "step" && value != "bouncer") return fail(Bad(flag, value, "step or bouncer"));
+            o.game = value;
         }
     }
+    if (!sceneGiven && o.game == "bouncer") o.scene = "SkyClouds";
     if (!o.screenshotPath.empty() && o.frames < 0) return fail("stepfall: --screenshot needs --frames N");
     return result;
 }
@@ -91,7 +97,9 @@ const char* DesktopUsage() {
            "  --seed N              random seed (default 1)\n"
            "  --trace PATH          JSON Lines trace of game events, log lines and scene loads\n"
            "  --bot                 a bot plays\n"
-           "  --scene NAME          scene to load (default Game)\n"
+           "  --game step|bouncer   the game to play (default step); the cloud-bouncer runs with\n"
+           "                        Left/A, Right/D, Space/W/Up to jump, S/Down to dive\n"
+           "  --scene NAME          scene of that game to load (default: its first, Game or SkyClouds)\n"
            "  --help                this text\n"
            "Exit codes: 0 done, 1 the game could not start, 2 bad command line or script.\n";
 }

@@ -17,7 +17,8 @@ struct DesktopOptions {
     std::string scriptPath;        // input script (the headless runner's format)
     std::uint64_t seed = 1;        // the engine's random seed
     std::string tracePath;         // JSON Lines trace of events, log lines and loads
-    std::string scene = "Game";    // registered scene to load
+    std::string game = "step";     // the game whose build list is used: step or bouncer
+    std::string scene = "Game";    // registered scene to load; without --scene the game's first
     bool bot = false;              // the headless runner's bot plays
     bool audio = true;             // false (--mute): no audio device
     bool help = false;             // print the usage and exit

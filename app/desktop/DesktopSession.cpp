@@ -14,6 +14,7 @@ session::PlaySettings PlaySettingsFor(const DesktopOptions& options, std::vector
     settings.script = std::move(script);
     settings.tapFinger = DesktopSession::kScriptFinger;
     settings.bot = options.bot;
+    settings.bouncer = options.game == "bouncer";
     settings.seed = options.seed;
     settings.tracePath = options.tracePath;
     settings.flush = session::TraceWriter::Flush::EveryFrame;

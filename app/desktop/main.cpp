@@ -104,10 +104,11 @@ int main(int argc, char** argv) {
 
     // The engine stands now: the session observes it until the engine's teardown.
     const session::EngineHooks hooks(game.play());
-    session::RegisterContentScenes();
+    session::RegisterContentScenes(options.game);
     auto& scenes = engine::SceneManager::Current();
     if (!scenes.IsRegistered(options.scene)) {
-        std::fprintf(stderr, "stepfall: --scene: no scene named '%s' is registered\n", options.scene.c_str());
+        std::fprintf(stderr, "stepfall: --scene: no scene named '%s' in the game '%s'\n", options.scene.c_str(),
+                     options.game.c_str());
         return 2;
     }
     if (!scenes.LoadSceneNow(options.scene)) return 1;

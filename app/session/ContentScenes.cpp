@@ -4,11 +4,15 @@
 
 namespace session {
 
-void RegisterContentScenes() {
+void RegisterContentScenes(std::string_view game) {
     static bool registered = false;
-    if (registered) return;
+    static content::GameId current = content::GameId::Step;
+    content::GameId wanted = content::GameId::Step;
+    content::ParseGameId(game, wanted);
+    if (registered && wanted == current) return;
     registered = true;
-    content::RegisterScenes();
+    current = wanted;
+    content::RegisterGame(wanted);
 }
 
 }  // namespace session

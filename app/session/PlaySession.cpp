@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Selectable.h"
 
@@ -23,7 +24,11 @@ bool PlaySession::BeforeFrame(long frame) {
     frame_ = frame;
     player_.ReleaseLastFrame();
     if (!player_.ApplyDue(frame)) return false;
-    if (settings_.bot) {
+    if (settings_.bot && settings_.bouncer) {
+        const BouncerMove move = bouncerBot_.Decide();
+        engine::Input::SetAxis("Horizontal", move.horizontal);
+        if (move.jump) player_.PressButton("Jump");
+    } else if (settings_.bot) {
         const BotAction action = bot_.Decide();
         switch (action.kind) {
             case BotAction::Kind::Tap: player_.Tap(action.pixel); break;
@@ -50,6 +55,7 @@ void PlaySession::Loaded(const std::string& scene) {
     trace_.Load(frame_, engine::Time::time(), scene);
     counter_.OnSceneLoaded();
     bot_.OnSceneLoaded();
+    bouncerBot_.OnSceneLoaded();
 }
 
 void PlaySession::Write(engine::LogLevel level, std::string_view text) {

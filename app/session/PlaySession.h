@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/session/Bot.h"
+#include "app/session/BouncerBot.h"
 #include "app/session/CreationCounter.h"
 #include "app/session/Script.h"
 #include "app/session/ScriptPlayer.h"
@@ -19,6 +20,7 @@ struct PlaySettings {
     std::vector<ScriptCommand> script;  // by frame, as ParseScript leaves them
     int tapFinger = 0;                  // the finger of script and bot taps
     bool bot = false;                   // the bot plays
+    bool bouncer = false;               // the cloud-bouncer is played: its bot plays instead
     std::uint64_t seed = 1;             // the bot's generator derives from it
     float botMiss = 0.0f;               // see BotSettings::missChance
     std::string tracePath;              // empty: no trace
@@ -65,6 +67,7 @@ private:
     CreationCounter counter_;
     ScriptPlayer player_;
     Bot bot_;
+    BouncerBot bouncerBot_;
     long frame_ = 0;
     int gameOvers_ = 0;
 };

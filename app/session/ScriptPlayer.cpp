@@ -98,13 +98,15 @@ bool ScriptPlayer::Apply(const ScriptCommand& c) {
             if (!ResumeGame()) Warn(c, "resume: the scene has no GameManager");
             break;
         case CommandKind::Axis: engine::Input::SetAxis(c.name, c.value); break;
-        case CommandKind::Button:
-            engine::Input::QueueButtonDown(c.name);
-            buttonReleases_.push_back(c.name);
-            break;
+        case CommandKind::Button: PressButton(c.name); break;
         case CommandKind::Quit: return false;
     }
     return true;
+}
+
+void ScriptPlayer::PressButton(std::string_view name) {
+    engine::Input::QueueButtonDown(name);
+    buttonReleases_.emplace_back(name);
 }
 
 }  // namespace session

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/session/CreationCounter.h"
@@ -27,6 +28,8 @@ public:
 
     void Tap(engine::Vec2 pixel);
     void TouchDown(int finger, engine::Vec2 pixel);
+    // The named button goes down before the next frame and up before the one after.
+    void PressButton(std::string_view name);
 
 private:
     bool Apply(const ScriptCommand& command);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "app/session/BouncerSummary.h"
 #include "app/session/JsonText.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
@@ -94,7 +95,9 @@ std::string SummaryJson(const RunCounts& counts) {
         else
             json::AppendString(out, std::get<std::string>(value));
     });
-    out += "}}";
+    out += '}';
+    AppendSceneAndBouncer(out);
+    out += '}';
     return out;
 }
 

@@ -13,7 +13,8 @@ struct RunCounts {
 
 // The end-of-run summary: one JSON object on one line, keys in this order:
 //   "frames", "score", "best", "last", "lives", "diamonds", "game_overs", "player" [x, y],
-//   "camera" [x, y, z], "active_platforms", "objects_created_after_start", "prefs" {key: value}.
+//   "camera" [x, y, z], "active_platforms", "objects_created_after_start", "prefs" {key: value},
+//   "scene", "build_index", "bouncer" (see BouncerSummary.h).
 // Without an active GameManager, "score", "best", "last", "lives" and "diamonds" are null and
 // "active_platforms" is 0; without an active PlayerManager "player" is null; without a main
 // camera "camera" is null.

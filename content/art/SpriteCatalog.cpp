@@ -6,6 +6,7 @@
 #include "content/art/CharacterGeometry.h"
 #include "content/art/Drawings.h"
 #include "content/art/SpriteNames.h"
+#include "content/bouncer/BouncerArt.h"
 
 namespace content::art {
 namespace {
@@ -56,6 +57,7 @@ std::vector<SpriteArt> BuildCatalog() {
         {kIconCrown, {1.0f, 1.0f}, &DrawIconCrown},
     };
     AddMasks(all, std::make_integer_sequence<int, kMaskCount>{});
+    AppendBouncerArt(all);
     return all;
 }
 

@@ -43,7 +43,8 @@ public:
     void Build() {
         auto& root = scene_.Create({.name = "Canvas"});
         root.AddComponent<engine::RectTransform>().sizeDelta = ui_.Size(1.0f, 1.0f);
-        root.AddComponent<engine::Canvas>().scaleFactor = 1.0f;
+        root.AddComponent<engine::Canvas>();
+        ui::UiKit::AddScaler(root);
         root.AddComponent<engine::UIInput>();
         canvas_ = &root.AddComponent<game::CanvasManager>();
         root_ = &root.transform();
@@ -58,7 +59,7 @@ public:
 
 private:
     engine::Transform& FullScreen(const char* name, engine::Transform& parent, bool active = true) {
-        return ui_.Element(name, parent, {0.0f, 0.0f}, ui_.Size(1.0f, 1.0f), active).transform();
+        return ui_.FullScreen(name, parent, active).transform();
     }
 
     // A counter in a translucent pill: an icon on its left and the label.
@@ -66,13 +67,15 @@ private:
         const Vec2 pill = ui_.Size(0.34f, 0.045f);
         ui_.Picture(std::string(name) + "Pill", *hud_, centre, pill, sprites::kHudPill);
         if (icon) ui_.Picture(std::string(name) + "Icon", *hud_, {centre.x - pill.x * 0.36f, centre.y}, ui_.Square(0.075f), icon);
-        const float shift = icon ? pill.x * 0.08f : 0.0f;
-        return ui_.Label(name, *hud_, {centre.x + shift, centre.y}, {pill.x * 0.7f, pill.y}, text, ui_.Font(0.024f));
+        // The label's box starts right of the icon, so the two never meet.
+        const float shift = icon ? pill.x * 0.12f : 0.0f;
+        const float width = icon ? pill.x * 0.62f : pill.x * 0.7f;
+        return ui_.Label(name, *hud_, {centre.x + shift, centre.y}, {width, pill.y}, text, ui_.Font(0.024f));
     }
 
     void BuildHud() {
         hud_ = &FullScreen("HUD", *root_);
-        canvas_->scoreText = &ui_.Label("ScoreText", *hud_, ui_.At(0.0f, 0.33f), ui_.Size(0.6f, 0.1f), "0", ui_.Font(0.075f));
+        canvas_->scoreText = &ui_.Label("ScoreText", *hud_, ui_.At(0.0f, 0.33f), ui_.Size(0.6f, 0.08f), "0", ui_.Font(0.075f));
         canvas_->bestScoreText = &Counter("BestScoreText", ui_.At(-0.3f, 0.455f), sprites::kIconCrown, "best: 0");
         canvas_->lastScoreText = &Counter("LastScoreText", ui_.At(-0.3f, 0.4f), nullptr, "Last: 0");
         canvas_->lifeText = &Counter("LifeText", ui_.At(0.3f, 0.455f), sprites::kIconHeart, "x 3");
@@ -195,7 +198,7 @@ private:
         ui_.Picture("ShopCard", shop, ui_.At(0.0f, 0.0f), ui_.Size(0.83f, 0.57f), sprites::kPanelCard,
                     colors::kWhite, true);
         ui_.Picture("ShopRibbon", shop, ui_.At(0.0f, 0.27f), ui_.Size(0.78f, 0.09f), sprites::kRibbon, kMaskTint);
-        ui_.Label("ShopTitle", shop, ui_.At(0.0f, 0.275f), ui_.Size(0.6f, 0.06f), "MASKS", ui_.Font(0.04f));
+        ui_.Label("ShopTitle", shop, ui_.At(0.0f, 0.275f), ui_.Size(0.5f, 0.06f), "MASKS", ui_.Font(0.04f));
         ui_.Label("ShopHint", shop, ui_.At(0.0f, 0.0f), ui_.Size(0.75f, 0.05f), "Collect diamonds to unlock masks",
                   ui_.Font(0.024f), colors::kInk);
         canvas_->buttonCloseMask = &RoundButton(buttons::kCloseMaskShop, shop, ui_.At(0.36f, 0.255f), 0.13f, kLifeTint,
@@ -234,15 +237,15 @@ private:
         manager.popupCanvasGroup = &group;
     }
 
-    // Two halves, each half the screen wide, hinged on the screen's middle: at anchored x 0
-    // they cover the screen, at -/+ half the width they are off it.
+    // Two halves, each half the screen wide (anchored to its halves, so on any screen), hinged
+    // on the screen's middle: at anchored x 0 they cover the screen, at -/+ half the canvas's
+    // width they are off it.
     void BuildCurtain() {
         auto& curtain = FullScreen("AnimationTransition", *root_);
-        const Vec2 half = ui_.Size(0.5f, 1.0f);
-        auto& left = ui_.Picture("CurtainLeft", curtain, {0.0f, 0.0f}, half, sprites::kCurtainLeft, colors::kWhite, true);
-        left.GetComponent<engine::RectTransform>()->pivot = {1.0f, 0.5f};
-        auto& right = ui_.Picture("CurtainRight", curtain, {0.0f, 0.0f}, half, sprites::kCurtainRight, colors::kWhite, true);
-        right.GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f};
+        auto& left = ui_.Picture("CurtainLeft", curtain, {0.0f, 0.0f}, {0.0f, 0.0f}, sprites::kCurtainLeft, colors::kWhite, true);
+        HalfOf(*left.GetComponent<engine::RectTransform>(), 0.0f);
+        auto& right = ui_.Picture("CurtainRight", curtain, {0.0f, 0.0f}, {0.0f, 0.0f}, sprites::kCurtainRight, colors::kWhite, true);
+        HalfOf(*right.GetComponent<engine::RectTransform>(), 0.5f);
         auto& transition = curtain.gameObject().AddComponent<game::AnimationTransition>();
         transition.leftImage = &left;
         transition.rightImage = &right;
@@ -250,6 +253,15 @@ private:
         scene_.Create({.name = "AnimationTransitionManager", .parent = root_})
             .AddComponent<game::AnimationTransitionManager>()
             .animationTransition = &transition;
+    }
+
+    // Anchors a rectangle to the half of its parent that starts at `from` (0 left, 0.5 right),
+    // hinged on the parent's middle.
+    static void HalfOf(engine::RectTransform& rect, float from) {
+        rect.anchorMin = {from, 0.0f};
+        rect.anchorMax = {from + 0.5f, 1.0f};
+        rect.sizeDelta = {0.0f, 0.0f};
+        rect.pivot = {from == 0.0f ? 1.0f : 0.0f, 0.5f};
     }
 
     engine::Scene& scene_;

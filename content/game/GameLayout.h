@@ -36,6 +36,10 @@ inline constexpr engine::Vec2 kPlayerColliderOffset{0.0f, -0.35f};
 // The camera: 12.5 units of half height show 7.03 units either side on a 9:16 screen, so the
 // next two steps (6 units right) are in view. It sits 3.5 below the player (yDecal).
 inline constexpr float kOrthographicSize = 12.5f;
+// The view's rule on other screens: it always shows those 25 units of height, and on screens
+// narrower than 9:16 it grows taller instead, so that it never shows less than the 14.06 units
+// of width a 9:16 screen shows (Camera::referenceAspect). Wider screens see more to the sides.
+inline constexpr float kReferenceAspect = 9.0f / 16.0f;
 inline constexpr float kCameraZ = -10.0f;
 inline constexpr float kCameraYDecal = -3.5f;
 inline constexpr engine::Vec3 kCameraStart{kPlayerStart.x, kPlayerStart.y + kCameraYDecal, kCameraZ};

@@ -38,6 +38,7 @@ engine::Camera& BuildCamera(engine::Scene& scene) {
     auto& object = scene.Create({.name = "Main Camera", .tag = "MainCamera", .localPosition = layout::kCameraStart});
     auto& camera = object.AddComponent<engine::Camera>();
     camera.orthographicSize = layout::kOrthographicSize;
+    camera.referenceAspect = layout::kReferenceAspect;
     camera.backgroundColor = kBackgroundPalette[0];
     object.AddComponent<game::MainCameraManager>().yDecal = layout::kCameraYDecal;
     return camera;

@@ -7,15 +7,23 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace content::ui {
 
-UiKit::UiKit(engine::Scene& scene)
-    : scene_(scene),
-      width_(static_cast<float>(engine::Screen::width())),
-      height_(static_cast<float>(engine::Screen::height())) {}
+UiKit::UiKit(engine::Scene& scene) : scene_(scene), width_(kReferenceResolution.x), height_(kReferenceResolution.y) {}
+
+void UiKit::AddScaler(engine::GameObject& canvas) {
+    canvas.AddComponent<engine::CanvasScaler>().referenceResolution = kReferenceResolution;
+}
+
+engine::GameObject& UiKit::FullScreen(const std::string& name, engine::Transform& parent, bool active) {
+    auto& object = Element(name, parent, {0.0f, 0.0f}, {0.0f, 0.0f}, active);
+    object.GetComponent<engine::RectTransform>()->StretchToParent();
+    return object;
+}
 
 int UiKit::Font(float fh) const { return std::max(1, static_cast<int>(std::lround(fh * height_))); }
 

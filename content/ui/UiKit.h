@@ -15,13 +15,20 @@ class Transform;
 
 namespace content::ui {
 
-// Makes UI elements for a scene builder. Everything is laid out in screen pixels for the
-// screen size at build time (the canvas's scale factor is 1), with positions measured from the
-// parent's centre, y up. Callers give fractions of the screen: x and widths of its width,
-// y and heights of its height, so the layout is the same on any 9:16 screen.
+// Makes UI elements for a scene builder. Everything is laid out in canvas units on the
+// reference screen (1080 x 1920), with positions measured from the parent's centre, y up; the
+// canvas's CanvasScaler (AddScaler) fits that reference into any screen's 9:16 safe area, so
+// the layout keeps its proportions everywhere. Callers give fractions of the reference screen:
+// x and widths of its width, y and heights of its height. Backdrops and containers that must
+// reach the real screen edges use FullScreen.
 class UiKit {
 public:
+    static constexpr engine::Vec2 kReferenceResolution{1080.0f, 1920.0f};
+
     explicit UiKit(engine::Scene& scene);
+
+    // Puts the scaler for this layout on a canvas object.
+    static void AddScaler(engine::GameObject& canvas);
 
     float screenWidth() const { return width_; }
     float screenHeight() const { return height_; }
@@ -32,7 +39,9 @@ public:
     engine::Vec2 Square(float fw) const { return {fw * width_, fw * width_}; }
     int Font(float fh) const;
 
-    // A scene object with a RectTransform (centred pivot) at `centre`, `size` pixels.
+    // An element that covers its parent whole, whatever the screen (anchored to its edges).
+    engine::GameObject& FullScreen(const std::string& name, engine::Transform& parent, bool active = true);
+    // A scene object with a RectTransform (centred pivot) at `centre`, `size` canvas units.
     engine::GameObject& Element(const std::string& name, engine::Transform& parent, engine::Vec2 centre,
                                 engine::Vec2 size, bool active = true);
     // An image element; decorations (raycastTarget false) let touches through.

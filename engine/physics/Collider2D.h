@@ -34,6 +34,8 @@ class Collider2D : public Component {
 public:
     bool isTrigger = false;  // reports OnTriggerEnter2D and pushes nothing
     Vec2 offset;             // centre in the transform's local units
+    float friction = 0.4f;   // surface friction (two touching colliders use the root of the
+                             // product); read when its shape is built. 0: slides along walls
 
     ~Collider2D() override;
 

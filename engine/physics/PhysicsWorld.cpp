@@ -276,7 +276,7 @@ int ResolveBody(const PhysicsState& s, const Collider2D& collider) {
     return h.index;
 }
 
-b2Fixture* BuildFixture(int index, b2Body& body, const BodyLocalShape& local) {
+b2Fixture* BuildFixture(int index, b2Body& body, const BodyLocalShape& local, float friction) {
     b2PolygonShape box;
     b2CircleShape circle;
     b2FixtureDef def;
@@ -289,7 +289,7 @@ b2Fixture* BuildFixture(int index, b2Body& body, const BodyLocalShape& local) {
         def.shape = &circle;
     }
     def.density = 1.0f;
-    def.friction = 0.4f;
+    def.friction = friction;
     def.restitution = 0.0f;
     def.isSensor = local.trigger;
     def.userData.pointer = static_cast<std::uintptr_t>(index) + 1;
@@ -333,7 +333,7 @@ void SyncCollider(PhysicsState& s, int index, WakeAround& wake) {
         }
         rec.built = ComputeBodyLocalShape(collider, *bodyTransform);
         rec.builtParent = own.parent();
-        rec.fixture = BuildFixture(index, *body, rec.built);
+        rec.fixture = BuildFixture(index, *body, rec.built, collider.friction);
         rec.serial = s.nextSerial++;
         if (!body->IsAwake()) body->SetAwake(true);
         wake.Around(*body);
@@ -349,7 +349,7 @@ void SyncCollider(PhysicsState& s, int index, WakeAround& wake) {
         b2Body* body = rec.fixture->GetBody();
         body->DestroyFixture(rec.fixture);
         rec.built = local;
-        rec.fixture = BuildFixture(index, *body, local);
+        rec.fixture = BuildFixture(index, *body, local, collider.friction);
         rec.serial = s.nextSerial++;
         if (rec.bodyIndex >= 0) s.bodies[static_cast<std::size_t>(rec.bodyIndex)].massDirty = true;
         wake.Around(*body);

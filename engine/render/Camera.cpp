@@ -13,10 +13,16 @@ float Camera::aspect() const {
     return h > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(h) : 1.0f;
 }
 
+float Camera::viewHalfHeight() const {
+    const float a = aspect();
+    if (referenceAspect > 0.0f && a > 0.0f && a < referenceAspect) return orthographicSize * (referenceAspect / a);
+    return orthographicSize;
+}
+
 std::array<Plane, 6> Camera::FrustumPlanes() const {
     const Vec3 p = transform().GetPosition();
-    const float halfH = orthographicSize;
-    const float halfW = orthographicSize * aspect();
+    const float halfH = viewHalfHeight();
+    const float halfW = halfH * aspect();
     return {{
         {{1.0f, 0.0f, 0.0f}, -(p.x - halfW)},
         {{-1.0f, 0.0f, 0.0f}, p.x + halfW},
@@ -31,7 +37,7 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     const Vec3 p = transform().GetPosition();
     const float w = static_cast<float>(Screen::width());
     const float h = static_cast<float>(Screen::height());
-    const float unitsPerPixel = h > 0.0f ? 2.0f * orthographicSize / h : 0.0f;
+    const float unitsPerPixel = h > 0.0f ? 2.0f * viewHalfHeight() / h : 0.0f;
     return {p.x + (screen.x - w * 0.5f) * unitsPerPixel, p.y + (screen.y - h * 0.5f) * unitsPerPixel, p.z + screen.z};
 }
 
@@ -39,7 +45,8 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     const Vec3 p = transform().GetPosition();
     const float w = static_cast<float>(Screen::width());
     const float h = static_cast<float>(Screen::height());
-    const float pixelsPerUnit = orthographicSize > 0.0f ? h / (2.0f * orthographicSize) : 0.0f;
+    const float halfH = viewHalfHeight();
+    const float pixelsPerUnit = halfH > 0.0f ? h / (2.0f * halfH) : 0.0f;
     return {w * 0.5f + (world.x - p.x) * pixelsPerUnit, h * 0.5f + (world.y - p.y) * pixelsPerUnit, world.z - p.z};
 }
 

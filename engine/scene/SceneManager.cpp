@@ -20,6 +20,15 @@ void SceneManager::Register(std::string name, SceneBuilder builder, int buildInd
     entries_.push_back({std::move(name), buildIndex, std::move(builder)});
 }
 
+void SceneManager::Unregister(std::string_view name) {
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+        if (it->name == name) {
+            entries_.erase(it);
+            pending_ = nullptr;  // it pointed into the list
+            return;
+        }
+}
+
 bool SceneManager::IsRegistered(std::string_view name) const { return FindEntry(name) != nullptr; }
 
 const SceneManager::Entry* SceneManager::FindEntry(std::string_view name) const {

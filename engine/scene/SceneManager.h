@@ -23,6 +23,9 @@ public:
     // Registers a scene; build indices follow registration order unless given.
     void Register(std::string name, SceneBuilder builder, int buildIndex = -1);
     bool IsRegistered(std::string_view name) const;
+    // Forgets a registration (a product switching to another game's build list); the loaded
+    // scene stays until the next load, a pending load is dropped. Unknown names are ignored.
+    void Unregister(std::string_view name);
     int sceneCountInBuildSettings() const { return static_cast<int>(entries_.size()); }
 
     // Asks for a load at the end of this frame. False (and an error line) for an unknown scene.

@@ -16,7 +16,7 @@ void ResizeBackgroundSize::Start() {
     const int screenHeight = engine::Screen::height();
     // Each is a divisor below: a zero would stretch the sprite to infinity.
     if (size.x <= 0.0f || size.y <= 0.0f || camera == nullptr || screenHeight <= 0) return;
-    const float h = 2.0f * camera->orthographicSize;
+    const float h = 2.0f * camera->viewHalfHeight();
     const float w = h / static_cast<float>(screenHeight) * static_cast<float>(engine::Screen::width());
     transform().SetLocalScale({w / size.x, h / size.y, 1.0f});
 }

@@ -107,7 +107,7 @@ void ContinuousMove::DoMoveSpikes() {
 void ContinuousMove::Reposition() {
     const engine::Camera& camera = *cam();
     engine::Vec3 p = transform().GetPosition();
-    p.x = camera.transform().GetPosition().x + 2.0f * camera.orthographicSize * camera.aspect() * -0.5f;
+    p.x = camera.transform().GetPosition().x + 2.0f * camera.viewHalfHeight() * camera.aspect() * -0.5f;
     transform().SetPosition(p);
 }
 

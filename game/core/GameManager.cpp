@@ -165,7 +165,7 @@ struct View {
 };
 
 View ViewOf(const engine::Camera& camera) {
-    const float h = 2.0f * camera.orthographicSize;
+    const float h = 2.0f * camera.viewHalfHeight();
     return {h, h * camera.aspect()};
 }
 

@@ -69,7 +69,7 @@ void PlatformLogic::AfterHit() {
 
 void PlatformLogic::DoMove() {
     falling_ = true;
-    const float screenHalfHeight = cam()->orthographicSize;
+    const float screenHalfHeight = cam()->viewHalfHeight();
     const float y = transform().GetPosition().y;
     AfterHit();
     engine::tweens::MoveY(transform(), y - 2.0f * screenHalfHeight, kFallSeconds).OnComplete([this] {

@@ -223,7 +223,7 @@ engine::Routine PlayerManager::CoroutLaunchGameOver() {
 
     gameManager()->GameOverEnd();
     // Out of view: down by the view's height. Nothing waits for the fall to end.
-    const float viewHeight = 2.0f * cam()->orthographicSize;
+    const float viewHeight = 2.0f * cam()->viewHalfHeight();
     engine::tweens::MoveY(transform(), transform().GetPosition().y - viewHeight, kFallSeconds)
         .SetEase(engine::Ease::Linear);
 }

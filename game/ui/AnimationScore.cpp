@@ -21,7 +21,7 @@ void AnimationScore::OnAnimationTransitionOutStart() {
     engine::RectTransform* rect = GetComponent<engine::RectTransform>();
     if (rect == nullptr) return;
     const engine::Vec2 home = rect->anchoredPosition();
-    rect->SetAnchoredPosition({home.x, 2.0f * static_cast<float>(engine::Screen::height())});
+    rect->SetAnchoredPosition({home.x, 2.0f * rect->CanvasSize().y});
     engine::tweens::LocalMoveY(transform(), home.y, kDropSeconds)
         .SetEase(engine::Ease::OutBack, kOvershoot)
         .SetDelay(delay);

@@ -25,7 +25,10 @@ engine::RectTransform& RectOf(const engine::Image& image) { return *image.GetCom
 }  // namespace
 
 float AnimationTransition::OffscreenOffset() const {
-    return ratio * static_cast<float>(engine::Screen::width()) / divide;
+    // In the panels' canvas units: the screen's width as the canvas measures it.
+    const engine::RectTransform* rect = GetComponent<engine::RectTransform>();
+    const float width = rect ? rect->CanvasSize().x : static_cast<float>(engine::Screen::width());
+    return ratio * width / divide;
 }
 
 void AnimationTransition::OnEnable() {

@@ -37,7 +37,7 @@ public:
     // runs `callback` (if any).
     void DoAnimationOut(Callback callback = {});
 
-    // The panels' off-screen offset in pixels: ratio x screen width / divide.
+    // The panels' off-screen offset in canvas units: ratio x screen width / divide.
     float OffscreenOffset() const;
 
     // Every activation shows a closed curtain in the current background colour.

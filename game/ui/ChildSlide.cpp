@@ -19,7 +19,7 @@ engine::RectTransform& RectOf(engine::Transform& child) {
 
 float SideOf(int childIndex) { return childIndex % 2 == 0 ? 1.0f : -1.0f; }
 
-float OffscreenX(float side) { return 2.0f * side * static_cast<float>(engine::Screen::width()); }
+float OffscreenX(const engine::RectTransform& rect, float side) { return 2.0f * side * rect.CanvasSize().x; }
 
 void SlideIn(engine::GameObject& group, float delay) {
     engine::Transform& parent = group.transform();
@@ -28,7 +28,7 @@ void SlideIn(engine::GameObject& group, float delay) {
         engine::Transform& child = *parent.GetChild(i);
         engine::RectTransform& rect = RectOf(child);
         const engine::Vec2 home = rect.anchoredPosition();
-        rect.SetAnchoredPosition({OffscreenX(SideOf(i)), home.y});
+        rect.SetAnchoredPosition({OffscreenX(rect, SideOf(i)), home.y});
         engine::tweens::LocalMoveX(child, home.x, kDuration).SetEase(engine::Ease::OutBack, kOvershoot).SetDelay(delay);
     }
 }
@@ -40,7 +40,7 @@ void SlideOut(engine::GameObject& group, float delay, engine::Ease ease) {
         engine::Transform& child = *parent.GetChild(i);
         engine::RectTransform& rect = RectOf(child);
         const engine::Vec2 home = rect.anchoredPosition();
-        engine::tweens::LocalMoveX(child, OffscreenX(SideOf(i)), kDuration)
+        engine::tweens::LocalMoveX(child, OffscreenX(rect, SideOf(i)), kDuration)
             .SetEase(ease, kOvershoot)
             .SetDelay(delay)
             .OnComplete([owner = engine::Ref<engine::GameObject>(&group), child = engine::Ref<engine::RectTransform>(&rect),

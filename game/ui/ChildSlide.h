@@ -3,6 +3,7 @@
 
 namespace engine {
 class GameObject;
+class RectTransform;
 }
 
 namespace game {
@@ -18,8 +19,9 @@ inline constexpr float kOvershoot = 0.6f;  // of the back eases
 
 // +1 for the first child, then -1, +1, ...: which screen edge the child slides across.
 float SideOf(int childIndex);
-// Twice the screen width on that side: well beyond the edge, whatever the child's size.
-float OffscreenX(float side);
+// Twice the screen width (in the child's canvas units) on that side: well beyond the edge,
+// whatever the child's size.
+float OffscreenX(const engine::RectTransform& rect, float side);
 
 // Puts every child at OffscreenX of its side and tweens its local x back to where it stood,
 // after `delay` seconds, with back ease-out.

@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/CanvasScaler.h"
 #include "platform/sdl/MixerAudioBackend.h"
 #include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/Overlays.h"
@@ -20,7 +21,6 @@ constexpr int kIdleWaitMs = 250;  // longest sleep of a paused loop between look
 }  // namespace
 
 void FrontEnd::OnSceneLoaded(const std::string& name) {
-    canvasFit_.SceneLoaded();
     if (drawer_) drawer_->SceneLoaded();
     hooks_->SceneLoaded(name);
 }
@@ -92,7 +92,7 @@ void FrontEnd::RefreshScreenSize() {
         window_->PixelSize(width_, height_);
     }
     if (width_ > 0 && height_ > 0) engine::Screen::SetSize(width_, height_);
-    canvasFit_.Apply(width_, height_);
+    engine::CanvasScaler::FollowScreen();  // drawn at the new size before the next frame runs
 }
 
 int FrontEnd::FrameRate() const {

@@ -7,7 +7,6 @@
 #include "engine/audio/ClipSynth.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/SpriteArt.h"
-#include "platform/sdl/CanvasFit.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/InputTranslator.h"
@@ -121,7 +120,6 @@ private:
     InputTranslator input_;
     KeyAxes keys_;
     FramePacer pacer_;
-    CanvasFit canvasFit_;
     GameHooks noHooks_;
     GameHooks* hooks_ = &noHooks_;
     std::string error_;

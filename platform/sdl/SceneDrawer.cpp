@@ -187,7 +187,8 @@ void SceneDrawer::CollectEffects(const engine::GameObject& object, int sequence)
 bool SceneDrawer::PlaceSprite(const SpriteLook& r, const engine::Camera& camera, PlacedSprite& out) {
     const engine::Sprite& sprite = *r.sprite;
     const engine::Vec3 scale{r.scaleX, r.scaleY, 1.0f};
-    const float pixelsPerUnit = camera.orthographicSize > 0.0f ? height_ / (2.0f * camera.orthographicSize) : 0.0f;
+    const float halfHeight = camera.viewHalfHeight();
+    const float pixelsPerUnit = halfHeight > 0.0f ? height_ / (2.0f * halfHeight) : 0.0f;
     const float w = sprite.size.x * std::fabs(scale.x) * pixelsPerUnit;
     const float h = sprite.size.y * std::fabs(scale.y) * pixelsPerUnit;
     if (w < 0.01f || h < 0.01f) return false;

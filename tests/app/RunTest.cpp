@@ -114,7 +114,7 @@ TEST_F(RunTest, SummaryHasEveryKeyInOrder) {
     EXPECT_EQ(result.out,
               R"({"frames":10,"score":null,"best":null,"last":null,"lives":null,"diamonds":null,"game_overs":0,)"
               R"("player":null,"camera":null,"active_platforms":0,"objects_created_after_start":0,)"
-              R"("prefs":{"NAME":"a\"b","SCORE":12,"VOL":0.5}})"
+              R"("prefs":{"NAME":"a\"b","SCORE":12,"VOL":0.5},"scene":"RunnerProbe","build_index":7,"bouncer":null})"
               "\n");
     const auto quit = Lines(Trace(), "text", "probe quit");
     ASSERT_EQ(quit.size(), 1u);

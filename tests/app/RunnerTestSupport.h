@@ -61,6 +61,7 @@ private:
 };
 
 constexpr const char* kProbeScene = "RunnerProbe";
+constexpr int kProbeBuildIndex = 7;  // a place of its own in the build list
 
 // A tiny scene of plain engine objects:
 //   Probe (TouchProbe)    Probe/Body (sprite "probe-square", sorting 3)    EventSystem (UIInput)
@@ -94,7 +95,7 @@ inline void RegisterProbeScene() {
         reload.AddComponent<engine::RectTransform>();
         reload.AddComponent<engine::Button>().onClick.AddListener(
             [] { engine::SceneManager::Current().LoadScene(kProbeScene); });
-    });
+    }, kProbeBuildIndex);
 }
 
 // A scratch folder per test, removed afterwards; and the check that a run leaves every static

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "engine/animation/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -135,6 +137,38 @@ TEST_F(SceneDrawerTest, SortingLayerThenOrderThenHierarchyOrderDecideWhatIsOnTop
         EXPECT_EQ(PixelAt(kWidth * 0.5f + 0.1f * kPixelsPerUnit, kHeight * 0.5f).DistanceTo(Rgb::Of(c.top)), 0) << c.name;
         TearDown();
     }
+}
+
+TEST_F(SceneDrawerTest, LitLightsGlowAndLiveParticlesDrawAsTheirSprite) {
+    engine::Light2D* light = nullptr;
+    engine::ParticleSystem* sparks = nullptr;
+    Start([&](engine::Scene& scene) {
+        AddCamera(scene);
+        auto& lamp = scene.Create({.name = "Lamp", .localPosition = {-1.0f, 0.0f, 0.0f}});
+        light = &lamp.AddComponent<engine::Light2D>();
+        light->glow = engine::SpriteLibrary::Find("red");
+        light->color = kRed;
+        light->radius = 0.5f;  // a 1 x 1 glow
+        auto& emitter = scene.Create({.name = "Sparks", .localPosition = {1.0f, 0.0f, 0.0f}});
+        sparks = &emitter.AddComponent<engine::ParticleSystem>();
+        sparks->sprite = engine::SpriteLibrary::Find("green");
+        sparks->rateOverTime = 0.0f;
+        sparks->startSpeed = 0.0f;
+        sparks->startLifetime = 100.0f;
+        sparks->startSize = sparks->endSize = 1.0f;
+        sparks->startColor = sparks->endColor = kGreen;
+    });
+    FramesAndDraw();
+    const Vec2 lamp = ScreenOf({-1.0f, 0.0f}), spark = ScreenOf({1.0f, 0.0f});
+    EXPECT_EQ(PixelAt(lamp.x, lamp.y).DistanceTo(Rgb::Of(kRed)), 0) << "an enabled light glows";
+    EXPECT_EQ(PixelAt(spark.x, spark.y).DistanceTo(Rgb::Of(kSky)), 0) << "no particle yet";
+
+    light->SetEnabled(false);
+    sparks->Emit(1);
+    FramesAndDraw();
+    EXPECT_EQ(PixelAt(lamp.x, lamp.y).DistanceTo(Rgb::Of(kSky)), 0) << "a disabled light draws nothing";
+    EXPECT_EQ(PixelAt(spark.x, spark.y).DistanceTo(Rgb::Of(kGreen)), 0) << "the live particle";
+    EXPECT_EQ(frontEnd().drawer().stats().sprites, 1);
 }
 
 TEST_F(SceneDrawerTest, ChildrenDrawAfterTheirParentInHierarchyOrder) {

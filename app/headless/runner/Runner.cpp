@@ -26,6 +26,7 @@ session::PlaySettings PlaySettingsFor(const RunnerOptions& options, const std::v
     settings.script = script;
     settings.tapFinger = kTapFinger;
     settings.bot = options.bot;
+    settings.bouncer = options.game == "bouncer";
     settings.seed = options.seed;
     settings.botMiss = options.botMiss;
     settings.tracePath = options.tracePath;
@@ -144,9 +145,10 @@ RunResult RunHeadless(std::span<const std::string> args) {
         }
     }
 
-    session::RegisterContentScenes();
+    session::RegisterContentScenes(options.game);
     if (!engine::SceneManager::Current().IsRegistered(options.scene)) {
-        result.err = Join({"stepfall-headless: --scene: no scene named '", options.scene, "' is registered\n"});
+        result.err = Join({"stepfall-headless: --scene: no scene named '", options.scene, "' in the game '",
+                           options.game, "'\n"});
         result.exitCode = 2;
         return result;
     }

@@ -43,7 +43,7 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
             continue;
         }
 
-        static constexpr std::string_view kValued[] = {"--scene",  "--frames",    "--dt",        "--seed",
+        static constexpr std::string_view kValued[] = {"--game",   "--scene",  "--frames",    "--dt",        "--seed",
                                                        "--screen", "--prefs",     "--ad-ready",  "--ad-result",
                                                        "--script", "--trace",     "--dump-at",   "--bot-miss"};
         if (std::find(std::begin(kValued), std::end(kValued), flag) == std::end(kValued))
@@ -57,6 +57,10 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
         if (flag == "--scene") {
             if (value.empty()) return fail("stepfall-headless: --scene needs a scene name");
             o.scene = value;
+            o.sceneGiven = true;
+        } else if (flag == "--game") {
+            if (value != "step" && value != "bouncer") return fail(Bad(flag, value, "step or bouncer"));
+            o.game = value;
         } else if (flag == "--frames") {
             if (!session::ParseWhole(value, 0, INT_MAX, whole)) return fail(Bad(flag, value, "a whole number of frames >= 0"));
             o.frames = static_cast<int>(whole);
@@ -92,6 +96,7 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
     }
     std::sort(o.dumpFrames.begin(), o.dumpFrames.end());
     o.dumpFrames.erase(std::unique(o.dumpFrames.begin(), o.dumpFrames.end()), o.dumpFrames.end());
+    if (!o.sceneGiven && o.game == "bouncer") o.scene = "SkyClouds";
     return result;
 }
 
@@ -99,7 +104,9 @@ const char* UsageText() {
     return "usage: stepfall-headless [flags]\n"
            "Plays a registered scene without a window, deterministically for a given seed, and prints\n"
            "a JSON summary on standard output.\n"
-           "  --scene NAME           scene to load (default Game)\n"
+           "  --game step|bouncer    the game whose scenes are played (default step)\n"
+           "  --scene NAME           scene of that game to load (default: its first, Game or\n"
+           "                         SkyClouds)\n"
            "  --frames N             frames to run (default 2400)\n"
            "  --dt SECONDS           seconds per frame, decimal or fraction (default 1/40)\n"
            "  --seed N               random seed (default 1)\n"

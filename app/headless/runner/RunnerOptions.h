@@ -10,7 +10,10 @@ namespace runner {
 
 // What one headless run does; every member holds the default of the command line.
 struct RunnerOptions {
-    std::string scene = "Game";           // registered scene to load
+    std::string game = "step";            // the game whose build list is used: step or bouncer
+    std::string scene = "Game";           // registered scene to load; without --scene the
+                                          // game's first scene
+    bool sceneGiven = false;              // --scene was on the command line
     int frames = 2400;                    // frames to run
     float dt = 1.0f / 40.0f;              // seconds per frame (real time; the engine clamps to 1/3)
     std::uint64_t seed = 1;               // engine random seed; the bot's own generator derives from it

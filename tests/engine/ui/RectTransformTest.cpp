@@ -88,3 +88,39 @@ TEST_F(RectTransformTest, PivotPlacesThatPointOfTheRectangleAtTheAnchoredPositio
 }
 
 }  // namespace
+
+namespace {
+
+// Anchors apart measure the element from a box on its parent's rectangle: a half-width strip
+// hinged on the middle, a corner badge, and a stretched child under a scaled parent.
+TEST_F(EngineTest, AnchorsPlaceAndSizeFromTheParentsRectangle) {
+    driver.SetScreenSize(400, 200);
+    auto& root = scene().Create({.name = "Canvas"});
+    root.AddComponent<engine::RectTransform>();
+    root.AddComponent<engine::Canvas>().scaleFactor = 2.0f;
+    auto make = [&](const char* name, engine::Transform& parent) -> engine::RectTransform& {
+        return scene().Create({.name = name, .parent = &parent}).AddComponent<engine::RectTransform>();
+    };
+    auto& left = make("Left", root.transform());
+    left.anchorMin = {0.0f, 0.0f};
+    left.anchorMax = {0.5f, 1.0f};
+    left.sizeDelta = {0.0f, 0.0f};
+    left.pivot = {1.0f, 0.5f};
+    EXPECT_EQ(left.ScreenRect(), (engine::Rect{0.0f, 0.0f, 200.0f, 200.0f}));
+    left.SetAnchoredPosition({-50.0f, 0.0f});  // canvas units: 100 pixels to the left
+    EXPECT_EQ(left.ScreenRect(), (engine::Rect{-100.0f, 0.0f, 200.0f, 200.0f}));
+
+    auto& badge = make("Badge", root.transform());
+    badge.anchorMin = badge.anchorMax = {1.0f, 1.0f};
+    badge.pivot = {1.0f, 1.0f};
+    badge.sizeDelta = {10.0f, 5.0f};
+    EXPECT_EQ(badge.ScreenRect(), (engine::Rect{380.0f, 190.0f, 20.0f, 10.0f}));
+
+    auto& scaled = scene().Create({.name = "Scaled", .parent = &root.transform(), .localScale = {0.5f, 0.5f, 1.0f}});
+    scaled.AddComponent<engine::RectTransform>().sizeDelta = {100.0f, 50.0f};  // 100 x 50 pixels
+    auto& fill = make("Fill", scaled.transform());
+    fill.StretchToParent();
+    EXPECT_EQ(fill.ScreenRect(), (engine::Rect{150.0f, 75.0f, 100.0f, 50.0f}));
+}
+
+}  // namespace

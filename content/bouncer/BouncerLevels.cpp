@@ -1,0 +1,118 @@
+#include "content/bouncer/BouncerLevels.h"
+
+#include "content/bouncer/BouncerSprites.h"
+#include "content/bouncer/BouncerTemplates.h"
+#include "content/bouncer/LevelKit.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/bouncer/LevelPieces.h"
+
+namespace content {
+namespace {
+
+namespace bs = bouncer_sprites;
+using engine::Color;
+
+constexpr float kKillHeight = -14.0f;  // below every level's lowest ground
+
+// The fade under a level, from x = -16 to x = 80 (tiles side by side).
+void Haze(engine::Scene& scene, Color tint, float top) {
+    for (float x = -16.0f; x <= 80.0f; x += 8.0f) level::Backdrop(scene, bs::kHaze, {x, top - 4.0f}, 1.0f, tint, -12);
+    for (float x = -16.0f; x <= 80.0f; x += 24.0f)
+        level::Backdrop(scene, bs::kHazeSolid, {x, top - 20.0f}, 3.0f, tint, -12);  // and solid below it
+}
+
+// An invisible wall from the ground up, so that the level has ends to run against.
+void Wall(engine::Scene& scene, float x) {
+    auto& wall = scene.Create({.name = "Wall", .localPosition = {x, 8.0f, 0.0f}});
+    wall.AddComponent<engine::BoxCollider2D>().size = {1.0f, 30.0f};
+}
+
+}  // namespace
+
+void BuildSkyClouds(engine::Scene& scene) {
+    const Color white{1.0f, 1.0f, 1.0f, 1.0f};
+    level::Backdrop(scene, bs::kSun, {30.0f, 9.0f}, 1.2f, white, -30);
+    for (float x : {-6.0f, 10.0f, 24.0f, 40.0f, 55.0f})
+        level::Backdrop(scene, bs::kFarCloud, {x, 5.5f + 0.08f * x - 0.002f * x * x}, 1.0f, {1.0f, 1.0f, 1.0f, 0.6f}, -25);
+    for (float x : {3.0f, 19.0f, 33.0f, 48.0f})
+        level::Backdrop(scene, bs::kFarCloud, {x, -5.0f + 0.05f * x}, 1.4f, {1.0f, 1.0f, 1.0f, 0.5f}, -24);
+
+    Haze(scene, {0.96f, 0.98f, 1.0f, 1.0f}, -2.0f);  // a sea of cloud below
+    auto& hero = level::Hero(scene, {0.0f, 0.0f}, kKillHeight);
+    level::Camera(scene, {0.45f, 0.72f, 0.96f, 1.0f}, hero.transform());
+    Wall(scene, -2.5f);
+
+    for (float x : {0.0f, 3.8f, 7.6f}) level::Cloud(scene, {x, 0.0f});
+    level::Seed(scene, {6.5f, 0.0f});
+    for (float x : {13.8f, 17.6f}) level::Cloud(scene, {x, 1.0f});
+    level::Seed(scene, {15.0f, 1.0f});
+    level::BounceCloud(scene, {22.8f, 0.0f});
+    // The spawner fills the gap at the spawned cloud's place in this row.
+    for (float x : {28.0f, 31.8f, 39.4f}) level::Cloud(scene, {x, kSpawnedCloudTopY});
+    scene.Create({.name = "CloudSpawner"}).AddComponent<game::Instantiation>();
+    level::Seed(scene, {31.2f, kSpawnedCloudTopY});
+    level::Seed(scene, {32.4f, kSpawnedCloudTopY});
+    for (float x : {45.6f, 49.4f, 53.2f}) level::Cloud(scene, {x, 2.0f});
+    level::BounceCloud(scene, {58.4f, 0.5f});
+    for (float x : {63.6f, 67.4f}) level::Cloud(scene, {x, 2.0f});
+    level::SkyToForestGate(scene, {68.0f, 2.0f});
+    Wall(scene, 70.0f);
+}
+
+void BuildFurForest(engine::Scene& scene) {
+    // Trunks stand inside the ground (its top is 0, or 1 past x = 42).
+    for (float x : {-1.0f, 9.0f, 17.0f, 28.0f, 36.0f, 47.0f, 58.0f})
+        level::Backdrop(scene, bs::kTree, {x, (x > 42.0f ? 1.0f : 0.0f) + 4.6f}, 1.0f, {0.8f, 0.9f, 0.85f, 1.0f}, -30);
+    for (float x : {3.0f, 13.0f, 24.0f, 32.0f, 44.0f, 52.0f})
+        level::Backdrop(scene, bs::kTree, {x, (x > 42.0f ? 1.0f : 0.0f) + 3.45f}, 0.75f, {0.55f, 0.72f, 0.62f, 1.0f}, -32);
+    for (float x : {2.0f, 12.0f, 30.0f, 48.0f, 57.0f}) level::Backdrop(scene, bs::kBush, {x, x > 40.0f ? 1.6f : 0.6f}, 1.0f, {1.0f, 1.0f, 1.0f, 1.0f}, -5);
+
+    Haze(scene, {0.07f, 0.17f, 0.12f, 1.0f}, -0.5f);
+    auto& hero = level::Hero(scene, {0.0f, 0.0f}, kKillHeight);
+    level::Camera(scene, {0.16f, 0.36f, 0.27f, 1.0f}, hero.transform());
+    Wall(scene, -4.5f);
+
+    level::GroundRow(scene, bs::kTurf, {-4.0f, 0.0f}, 6);  // to x = 20
+    level::RedMushroom(scene, {8.0f, 0.0f});
+    level::Seed(scene, {12.0f, 0.0f});
+    level::GroundRow(scene, bs::kTurf, {23.0f, 0.0f}, 4);  // 23 to 39
+    level::GreenMushroom(scene, {27.0f, 0.0f});
+    level::BlueMushroom(scene, {34.0f, 0.0f});
+    level::GroundRow(scene, bs::kTurf, {42.0f, 1.0f}, 5);  // 42 to 62
+    level::Seed(scene, {45.0f, 1.0f});
+    level::LampAndFurFly(scene, {56.0f, 1.0f}, {15.0f, 2.6f});
+    Wall(scene, 62.5f);
+}
+
+void BuildDusk(engine::Scene& scene) {
+    level::Backdrop(scene, bs::kMoon, {40.0f, 10.0f}, 1.0f, {1.0f, 1.0f, 1.0f, 1.0f}, -30);
+    for (int i = 0; i < 24; ++i) {
+        const float x = -6.0f + 3.1f * static_cast<float>(i);
+        const float y = 5.0f + static_cast<float>((i * 7) % 9);
+        level::Backdrop(scene, bs::kStar, {x, y}, 1.0f + 0.4f * static_cast<float>(i % 3), {1.0f, 1.0f, 1.0f, 0.9f}, -31);
+    }
+    for (float x : {0.0f, 14.0f, 27.0f, 41.0f, 55.0f, 68.0f})
+        level::Backdrop(scene, bs::kHill, {x, -2.6f + 0.6f * static_cast<float>(static_cast<int>(x) % 3)}, 1.0f,
+                        {1.0f, 1.0f, 1.0f, 1.0f}, -28);
+
+    Haze(scene, {0.14f, 0.08f, 0.24f, 1.0f}, -0.5f);
+    auto& hero = level::Hero(scene, {0.0f, 0.0f}, kKillHeight);
+    level::Camera(scene, {0.36f, 0.24f, 0.52f, 1.0f}, hero.transform());
+    Wall(scene, -4.5f);
+
+    level::GroundRow(scene, bs::kDuskRock, {-4.0f, 0.0f}, 5);  // to x = 16
+    level::Crystal(scene, {7.0f, 0.0f});
+    level::Seed(scene, {11.0f, 0.0f});
+    level::BounceCloud(scene, {19.5f, 0.0f});
+    level::GroundRow(scene, bs::kDuskRock, {24.0f, 2.0f}, 4);  // 24 to 40
+    level::Seed(scene, {30.0f, 2.0f});
+    level::RedMushroom(scene, {36.0f, 2.0f});
+    level::GroundRow(scene, bs::kDuskRock, {43.0f, 1.0f}, 4);  // 43 to 59
+    level::Crystal(scene, {49.0f, 1.0f});
+    level::DuskToSkyGate(scene, {56.0f, 1.0f});
+    Wall(scene, 59.5f);
+}
+
+}  // namespace content

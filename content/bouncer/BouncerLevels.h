@@ -1,0 +1,26 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace content {
+
+// The cloud-bouncer's level scenes, and their places in its build list.
+inline constexpr const char* kSkyCloudsName = "SkyClouds";
+inline constexpr const char* kFurForestName = "FurForest";
+inline constexpr const char* kDuskName = "Dusk";
+inline constexpr int kSkyCloudsBuildIndex = 0;
+inline constexpr int kFurForestBuildIndex = 1;
+inline constexpr int kDuskBuildIndex = 2;
+
+// Bright sky: clouds to run along, springy pink clouds, seeds, a spawned cloud, the gate to
+// the forest.
+void BuildSkyClouds(engine::Scene& scene);
+// Green forest: turf, the three mushrooms, seeds, the lamp and the fur fly that lights it.
+void BuildFurForest(engine::Scene& scene);
+// Violet dusk: rocks, crystals that break when struck hard, a springy cloud, the gate back to
+// the sky.
+void BuildDusk(engine::Scene& scene);
+
+}  // namespace content

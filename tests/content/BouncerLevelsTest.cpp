@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/Scenes.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+#include "game/bouncer/CameraController.h"
+#include "game/bouncer/FurFly.h"
+#include "game/bouncer/LevelPieces.h"
+#include "game/bouncer/PlayerController.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 40.0f;
+
+class BouncerLevelsTest : public EngineTest {
+protected:
+    void SetUp() override { content::RegisterGame(content::GameId::Bouncer); }
+    void TearDown() override {
+        engine::Input::Reset();
+        EngineTest::TearDown();
+        content::RegisterGame(content::GameId::Step);  // as the other content tests expect
+    }
+    engine::Scene& Load(const char* name) {
+        EXPECT_TRUE(engine::SceneManager::Current().LoadSceneNow(name));
+        return *engine::SceneManager::Current().activeScene();
+    }
+    template <class T>
+    static std::vector<T*> All(engine::Scene& scene) {
+        std::vector<T*> all;
+        for (engine::GameObject* root : scene.roots()) root->GetComponentsInChildren<T>(all, true);
+        return all;
+    }
+    static int Named(engine::Scene& scene, const std::string& name) {
+        int n = 0;
+        for (engine::GameObject* root : scene.roots()) n += root->name() == name;
+        return n;
+    }
+};
+
+TEST_F(BouncerLevelsTest, EachLevelHasTheCharacterACameraOnItAndOneWayOn) {
+    struct Case {
+        const char* scene;
+        int skyExits, duskExits, lights;
+    };
+    for (const Case c : {Case{"SkyClouds", 1, 0, 0}, Case{"FurForest", 0, 0, 1}, Case{"Dusk", 0, 1, 0}}) {
+        SCOPED_TRACE(c.scene);
+        engine::Scene& scene = Load(c.scene);
+        const auto players = All<game::PlayerController>(scene);
+        ASSERT_EQ(players.size(), 1u);
+        const game::PlayerController& player = *players[0];
+        EXPECT_TRUE(player.gameObject().CompareTag("Player"));
+        EXPECT_TRUE(player.groundCheck);
+        EXPECT_NE(player.whatIsGround & (1 << 8), 0);
+        EXPECT_EQ(player.whatIsGround & (1 << player.gameObject().layer()), 0) << "it is not its own ground";
+        EXPECT_TRUE(player.GreenParticle);
+        const auto cameras = All<game::CameraController>(scene);
+        ASSERT_EQ(cameras.size(), 1u);
+        EXPECT_EQ(cameras[0]->Player.Get(), &player.transform());
+        EXPECT_EQ(scene.mainCamera(), cameras[0]->GetComponent<engine::Camera>());
+        EXPECT_EQ(static_cast<int>(All<game::LvlChange_Sky_Forest>(scene).size()), c.skyExits);
+        EXPECT_EQ(static_cast<int>(All<game::LvlChange_DusktoSky>(scene).size()), c.duskExits);
+        const auto lights = All<game::ToggleLight>(scene);
+        ASSERT_EQ(static_cast<int>(lights.size()), c.lights);
+        for (const game::ToggleLight* light : lights) {
+            ASSERT_TRUE(light->theLight);
+            EXPECT_NE(light->theLight->GetComponent<engine::Light2D>(), nullptr);
+            EXPECT_TRUE(light->Lightparticles);
+            const auto flies = All<game::FurFly>(scene);
+            ASSERT_EQ(flies.size(), 1u);
+            EXPECT_TRUE(flies[0]->gameObject().CompareTag("FurFly"));
+        }
+        EXPECT_FALSE(All<game::Seed_collider>(scene).empty());
+    }
+}
+
+TEST_F(BouncerLevelsTest, CloudPuffTemplateDestroysItselfSoPuffsNeverPileUp) {
+    const engine::GameObject* puff = engine::Templates::Load("Prefabs/CloudParticle");
+    ASSERT_NE(puff, nullptr);
+    EXPECT_NE(puff->GetComponent<game::DestroyCloud>(), nullptr);
+    EXPECT_NE(puff->GetComponent<engine::ParticleSystem>(), nullptr);
+
+    // Every landing on a cloud leaves a puff; after a minute of running through the sky there
+    // are never more than the last second's.
+    engine::Scene& scene = Load("SkyClouds");
+    engine::Input::SetAxis("Horizontal", 1.0f);
+    int most = 0;
+    for (int frame = 0; frame < 2400; ++frame) {
+        if (frame % 30 == 0) engine::Input::QueueButtonDown("Jump");
+        if (frame % 30 == 1) engine::Input::QueueButtonUp("Jump");
+        driver.Frame(kDt);
+        if (engine::SceneManager::Current().activeScene() != &scene) break;  // fell, or left the level
+        most = std::max(most, Named(scene, "CloudPuff"));
+    }
+    EXPECT_GT(most, 0) << "clouds puff";
+    EXPECT_LE(most, 4);
+}
+
+TEST_F(BouncerLevelsTest, TheSkySpawnsItsCloudFromTheTemplateWhereTheTemplateStands) {
+    engine::Scene& scene = Load("SkyClouds");
+    EXPECT_EQ(Named(scene, "SpawnedCloud"), 0);
+    driver.Frame(kDt);
+    ASSERT_EQ(Named(scene, "SpawnedCloud"), 1);
+    const engine::GameObject* cloud = engine::Templates::Load("Prefabs/Cloud");
+    ASSERT_NE(cloud, nullptr);
+    EXPECT_TRUE(cloud->CompareTag("Cloud"));
+    for (engine::GameObject* root : scene.roots())
+        if (root->name() == "SpawnedCloud") {
+            EXPECT_EQ(root->transform().GetPosition(), cloud->transform().GetPosition());
+        }
+}
+
+TEST_F(BouncerLevelsTest, ThePlayersGameSwitchesBuildLists) {
+    auto& scenes = engine::SceneManager::Current();
+    EXPECT_TRUE(scenes.IsRegistered("SkyClouds"));
+    EXPECT_FALSE(scenes.IsRegistered("Game"));
+    content::RegisterGame(content::GameId::Step);
+    EXPECT_TRUE(scenes.IsRegistered("Game"));
+    EXPECT_FALSE(scenes.IsRegistered("Dusk"));
+    content::GameId id{};
+    EXPECT_TRUE(content::ParseGameId("bouncer", id));
+    EXPECT_EQ(id, content::GameId::Bouncer);
+    EXPECT_FALSE(content::ParseGameId("Bouncer", id));
+}
+
+}  // namespace
