@@ -81,4 +81,6 @@ RunCounts PlaySession::Counts(long frames) const {
     return counts;
 }
 
+void PlaySession::PlayerTouched() { counter_.OnTouch(); }
+
 }  // namespace session

@@ -49,6 +49,10 @@ public:
     // Just after frame `frame`.
     void AfterFrame(long frame);
 
+    // A finger of the player (not the script's or the bot's) went down between frames: the
+    // summary counts the objects created from the first touch on.
+    void PlayerTouched();
+
     // The engine's observers (see EngineHooks).
     void Raised(const char* name, const double* args, int count);
     void Loaded(const std::string& scene);

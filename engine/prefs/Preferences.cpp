@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferencesFormat.h"
 #include "engine/prefs/PrefsFiles.h"
+#include "engine/prefs/PrefsStorage.h"
 
 namespace engine {
 namespace {
@@ -26,6 +27,8 @@ const T* Find(const PreferenceMap& values, std::string_view key) {
 
 Preferences::Preferences(std::string path) : path_(std::move(path)) {}
 
+Preferences::Preferences(PrefsStorage& storage) : path_(storage.Name()), storage_(&storage) {}
+
 Preferences::~Preferences() {
     if (g_current == this) g_current = nullptr;
 }
@@ -38,7 +41,7 @@ bool Preferences::Load() {
     if (path_.empty()) return true;
     values_.clear();
     refuseSave_.clear();
-    prefs_files::RemoveStaleTemporaries(path_);
+    if (!storage_) prefs_files::RemoveStaleTemporaries(path_);
 
     std::string text;
     std::string problem;
@@ -48,12 +51,14 @@ bool Preferences::Load() {
         Log::Error("Preferences: cannot use " + problem + "; the store starts empty, stays in memory and will not save there");
         return false;
     };
-    switch (prefs_files::InspectPath(path_, problem)) {
-        case prefs_files::PathKind::Missing: return true;
-        case prefs_files::PathKind::Unusable: return unusablePath();
-        case prefs_files::PathKind::Regular: break;
+    if (!storage_) {
+        switch (prefs_files::InspectPath(path_, problem)) {
+            case prefs_files::PathKind::Missing: return true;
+            case prefs_files::PathKind::Unusable: return unusablePath();
+            case prefs_files::PathKind::Regular: break;
+        }
     }
-    switch (prefs_files::ReadWholeFile(path_, text, problem)) {
+    switch (storage_ ? storage_->Read(text, problem) : prefs_files::ReadWholeFile(path_, text, problem)) {
         case prefs_files::ReadResult::Missing: return true;
         case prefs_files::ReadResult::NotRegular: return unusablePath();
         case prefs_files::ReadResult::Failed: break;
@@ -73,7 +78,7 @@ bool Preferences::Load() {
     // The file is there but unusable. Keep the user's bytes under another name and start empty.
     std::string movedTo;
     std::string moveError;
-    if (prefs_files::MoveAside(path_, movedTo, moveError)) {
+    if (storage_ ? storage_->MoveAside(movedTo, moveError) : prefs_files::MoveAside(path_, movedTo, moveError)) {
         Log::Warning("Preferences: " + path_ + " could not be loaded (" + problem + "); moved it to " + movedTo +
                      " and started empty");
     } else {
@@ -94,7 +99,8 @@ bool Preferences::Save() {
         return false;
     }
     std::string error;
-    if (!prefs_files::WriteFileAtomically(path_, prefs_format::Encode(values_), error)) {
+    const std::string text = prefs_format::Encode(values_);
+    if (!(storage_ ? storage_->Write(text, error) : prefs_files::WriteFileAtomically(path_, text, error))) {
         Log::Error("Preferences: cannot save " + path_ + ": " + error);
         return false;
     }

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class PrefsStorage;
+
 // A persistent key/value store of ints, floats and strings, kept in one JSON file
 // (docs/prefs-format.md). Writes stay in memory until Save, which replaces the whole file
 // atomically, so a crash leaves either the old file or the new one, never a mix.
@@ -16,6 +18,8 @@ class Preferences {
 public:
     // An empty path makes an in-memory store: Load and Save do nothing and succeed.
     explicit Preferences(std::string path = {});
+    // A store whose document lives in `storage` (which must outlive it) instead of a file.
+    explicit Preferences(PrefsStorage& storage);
     ~Preferences();
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
@@ -73,6 +77,7 @@ private:
     void Set(std::string_view key, T&& value);
 
     std::string path_;
+    PrefsStorage* storage_ = nullptr;  // null: the file at path_
     PreferenceMap values_;
     int saveCount_ = 0;
     // Why Save must not write: the path is not a regular file, or it holds a file that could

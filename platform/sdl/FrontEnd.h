@@ -7,11 +7,12 @@
 #include "engine/audio/ClipSynth.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/SpriteArt.h"
+#include "platform/common/GameHooks.h"
+#include "platform/common/OverlayAdService.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/InputTranslator.h"
 #include "platform/sdl/KeyAxes.h"
-#include "platform/sdl/OverlayAdService.h"
 #include "platform/sdl/SdlRuntime.h"
 #include "platform/sdl/UrlOpener.h"
 
@@ -22,21 +23,9 @@ class OffscreenTarget;
 class SceneDrawer;
 class TextTextures;
 
-// What the front end asks of the game it runs; app/desktop answers with the game's run
-// controller. Every call has a do-nothing default.
-class GameHooks {
-public:
-    virtual ~GameHooks() = default;
-    // The player paused the game (P, Escape, focus loss, background) or resumed it.
-    virtual void Pause() {}
-    virtual void Resume() {}
-    // Just before and just after frame `frame` (0 is the first frame the front end runs).
-    // BeforeFrame answers false to quit instead of running the frame.
-    virtual bool BeforeFrame(long /*frame*/) { return true; }
-    virtual void AfterFrame(long /*frame*/) {}
-    // A scene was loaded (the engine reports it once the old one is gone).
-    virtual void SceneLoaded(const std::string& /*name*/) {}
-};
+using platform::GameHooks;
+using platform::OverlayAdService;
+using platform::OverlayAdSettings;
 
 // How the front end starts.
 struct FrontEndDef {
@@ -47,6 +36,8 @@ struct FrontEndDef {
     std::string prefsPath;         // the preferences file; empty keeps them in memory only
     std::uint64_t seed = 1;        // the engine's random seed
     int fallbackFrameRate = 40;    // frames per second while the game sets no target
+    bool playsUnfocused = false;   // window mode: no pause when the window loses focus or is hidden
+    bool unpaced = false;          // window mode: frames back to back, each one target frame long
 };
 
 // The desktop game: owns the engine and every backend behind it (window or offscreen picture,
@@ -55,7 +46,8 @@ struct FrontEndDef {
 // engine), runs engine::Engine::Frame with the real length of the last frame, then draws the
 // scenes, the ad overlay and the pause screen, presents, and sleeps until the next frame is
 // due at Application::targetFrameRate (vertical sync as Application::vSyncCount says, off by
-// default in the game). Paused, minimised or hidden, it runs no frames and waits for events.
+// default in the game). Paused, minimised or hidden, it runs no frames and waits for events;
+// with playsUnfocused (the bot) only a pause asked for stops it.
 // It is the engine's scene-load observer while it lives (one front end at a time).
 class FrontEnd {
 public:
@@ -126,6 +118,8 @@ private:
     int fallbackFrameRate_;
     int width_ = 0;
     int height_ = 0;
+    bool playsUnfocused_ = false;
+    bool unpaced_ = false;
     bool paused_ = false;
     bool redraw_ = true;
     bool quit_ = false;

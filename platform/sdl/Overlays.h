@@ -1,7 +1,7 @@
 #pragma once
 #include <SDL.h>
 
-#include "platform/sdl/OverlayAdService.h"
+#include "platform/common/OverlayAdService.h"
 #include "platform/sdl/TextTextures.h"
 
 // What the front end draws over the game: the video ad's overlay and the pause screen.

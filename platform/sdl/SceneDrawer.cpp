@@ -19,12 +19,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "platform/common/ScreenPlacement.h"
 #include "platform/sdl/PixelMath.h"
 
 namespace platform::sdl {
 namespace {
-
-constexpr float kInvisibleAlpha = 1.0f / 512.0f;  // below half a byte: nothing to draw
 
 // Drawing art takes large scratch buffers that the allocator would otherwise keep for good;
 // after the textures of a scene are made, the freed memory goes back to the system.
@@ -32,22 +31,6 @@ void ReleaseFreedMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
-}
-
-template <class Item>
-void SortByOrder(std::vector<Item>& items) {
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
-    });
-}
-
-// The scene's main camera; the loaded scene's first, then the persistent scene's.
-const engine::Camera* MainCamera() {
-    auto& scenes = engine::SceneManager::Current();
-    if (const engine::Scene* s = scenes.activeScene())
-        if (const engine::Camera* c = s->mainCamera()) return c;
-    return scenes.persistentScene().mainCamera();
 }
 
 bool IsSoftware(SDL_Renderer* renderer) {
@@ -73,9 +56,7 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, const engine::SpriteArtSource& 
         SDL_UpdateTexture(white_, nullptr, &pixel, 4);
         SpriteTextures::MarkOpaque(white_);
     }
-    spriteItems_.reserve(512);
     placed_.reserve(512);
-    canvasItems_.reserve(16);
     touched_.reserve(kMaxPartialRects);
     lastTouched_.reserve(kMaxPartialRects);
 }
@@ -89,28 +70,19 @@ void SceneDrawer::Draw(int width, int height) {
     height_ = static_cast<float>(height);
     stats_ = {};
 
-    spriteItems_.clear();
-    canvasItems_.clear();
-    sequence_ = 0;
-    auto& scenes = engine::SceneManager::Current();
     if (warm_) {
         warm_ = false;
-        if (const engine::Scene* s = scenes.activeScene())
-            for (const engine::GameObject* root : s->roots()) Warm(*root);
-        for (const engine::GameObject* root : scenes.persistentScene().roots()) Warm(*root);
+        platform::DrawOrder::ForEachNamedSprite([this](const engine::Sprite& sprite) { sprites_.Prepare(sprite); });
         ReleaseFreedMemory();
     }
-    if (const engine::Scene* s = scenes.activeScene()) Collect(*s);
-    Collect(scenes.persistentScene());
-    SortByOrder(spriteItems_);
-    SortByOrder(canvasItems_);
+    order_.Collect();
 
-    const engine::Camera* camera = MainCamera();
+    const engine::Camera* camera = platform::DrawOrder::MainCamera();
     stats_.camera = camera != nullptr;
     // Placed first, so that the wipe knows which pixels an opaque picture covers anyway.
     placed_.clear();
     if (camera)
-        for (const SpriteItem& item : spriteItems_) {
+        for (const platform::DrawOrder::SpriteItem& item : order_.sprites()) {
             PlacedSprite p;
             if (PlaceSprite(item.look, *camera, p)) placed_.push_back(p);
         }
@@ -118,14 +90,13 @@ void SceneDrawer::Draw(int width, int height) {
     Clear(background);
     for (const PlacedSprite& p : placed_) DrawPlaced(p);
 
-    for (const CanvasItem& item : canvasItems_) {
+    for (const platform::DrawOrder::CanvasItem& item : order_.canvases()) {
         const auto* canvas = item.object->GetComponent<engine::Canvas>();
         const float scale = canvas->scaleFactor > 0.0f ? canvas->scaleFactor : 1.0f;
-        // The groups above the canvas count too; DrawUi adds each group from here down.
-        float above = 1.0f;
-        if (const engine::Transform* parent = item.object->transform().parent())
-            above = engine::CanvasGroup::EffectiveAlpha(parent->gameObject());
-        DrawUi(*item.object, {1.0f, 1.0f, 1.0f, above}, scale);
+        platform::ForEachUiObject(*item.object, [&](const engine::GameObject& object, engine::Color tint) {
+            DrawImage(object, tint);
+            DrawText(object, tint, scale);
+        });
     }
     lastTouched_.swap(touched_);
     touched_.clear();
@@ -133,85 +104,18 @@ void SceneDrawer::Draw(int width, int height) {
     sprites_.EndFrame();
 }
 
-void SceneDrawer::Collect(const engine::Scene& scene) {
-    for (const engine::GameObject* root : scene.roots()) CollectObject(*root, false);
-}
-
-void SceneDrawer::Warm(const engine::GameObject& object) {
-    if (const auto* r = object.GetComponent<engine::SpriteRenderer>(); r && r->sprite) sprites_.Prepare(*r->sprite);
-    if (const auto* i = object.GetComponent<engine::Image>(); i && i->sprite) sprites_.Prepare(*i->sprite);
-    if (const auto* l = object.GetComponent<engine::Light2D>(); l && l->glow) sprites_.Prepare(*l->glow);
-    if (const auto* ps = object.GetComponent<engine::ParticleSystem>(); ps && ps->sprite) sprites_.Prepare(*ps->sprite);
-    for (const engine::Transform* child : object.transform().children()) Warm(child->gameObject());
-}
-
-void SceneDrawer::CollectObject(const engine::GameObject& object, bool underCanvas) {
-    if (!object.activeInHierarchy()) return;
-    const int sequence = sequence_++;
-    if (const auto* r = object.GetComponent<engine::SpriteRenderer>(); r && r->enabled() && r->sprite) {
-        const engine::Transform& t = r->transform();
-        const engine::Vec3 scale = t.GetLossyScale();
-        spriteItems_.push_back({r->sortingLayer, r->sortingOrder, sequence,
-                                {r->sprite, t.GetPosition(), scale.x, scale.y, t.GetEulerZ(), r->color, r->flipX, r->flipY}});
-    }
-    CollectEffects(object, sequence);
-    if (const auto* c = object.GetComponent<engine::Canvas>()) {
-        if (!c->enabled()) return;  // a disabled canvas hides its whole UI
-        canvasItems_.push_back({0, c->sortingOrder, sequence, &object});  // nested ones are drawn as their own
-        underCanvas = true;
-    }
-    for (const engine::Transform* child : object.transform().children()) CollectObject(child->gameObject(), underCanvas);
-}
-
-void SceneDrawer::CollectEffects(const engine::GameObject& object, int sequence) {
-    if (const auto* light = object.GetComponent<engine::Light2D>(); light && light->isLit()) {
-        const engine::Sprite& glow = *light->glow;
-        engine::Color color = light->color;
-        color.a *= std::clamp(light->intensity, 0.0f, 1.0f);
-        const float d = 2.0f * light->radius;
-        spriteItems_.push_back({0, light->sortingOrder, sequence,
-                                {&glow, light->transform().GetPosition(), d / std::max(glow.size.x, 1e-3f),
-                                 d / std::max(glow.size.y, 1e-3f), 0.0f, color, false, false}});
-    }
-    if (const auto* ps = object.GetComponent<engine::ParticleSystem>(); ps && ps->enabled() && ps->sprite) {
-        const engine::Sprite& art = *ps->sprite;
-        for (const engine::Particle& p : ps->particles()) {
-            const float size = ps->SizeOf(p);
-            spriteItems_.push_back({0, ps->sortingOrder, sequence,
-                                    {&art, p.position, size / std::max(art.size.x, 1e-3f),
-                                     size / std::max(art.size.y, 1e-3f), 0.0f, ps->ColorOf(p), false, false}});
-        }
-    }
-}
-
-bool SceneDrawer::PlaceSprite(const SpriteLook& r, const engine::Camera& camera, PlacedSprite& out) {
+bool SceneDrawer::PlaceSprite(const platform::SpriteLook& r, const engine::Camera& camera, PlacedSprite& out) {
+    platform::ScreenSprite placed;
+    if (!platform::PlaceSprite(r, camera, width_, height_, placed)) return false;
     const engine::Sprite& sprite = *r.sprite;
-    const engine::Vec3 scale{r.scaleX, r.scaleY, 1.0f};
-    const float halfHeight = camera.viewHalfHeight();
-    const float pixelsPerUnit = halfHeight > 0.0f ? height_ / (2.0f * halfHeight) : 0.0f;
-    const float w = sprite.size.x * std::fabs(scale.x) * pixelsPerUnit;
-    const float h = sprite.size.y * std::fabs(scale.y) * pixelsPerUnit;
-    if (w < 0.01f || h < 0.01f) return false;
-    const engine::Vec3 centre = camera.WorldToScreenPoint(r.position);
-    const float cx = centre.x;
-    const float cy = FlipY(centre.y, height_);
-    // Culled when even its turned box (within the half diagonal) misses the screen.
-    const float reach = 0.5f * std::sqrt(w * w + h * h);
-    if (cx + reach < 0.0f || cx - reach > width_ || cy + reach < 0.0f || cy - reach > height_) return false;
-    out.tint = ToSdlColor(r.color);
-    if (out.tint.a == 0) return false;
-
-    // Whole pixels: the software renderer would cut fractions down, and a sprite drifting by
-    // fractions of a pixel would shimmer. The size is rounded on its own, so that a moving
-    // sprite keeps it.
-    const float dw = std::max(1.0f, std::round(w)), dh = std::max(1.0f, std::round(h));
-    out.dst = {std::round(cx - 0.5f * dw), std::round(cy - 0.5f * dh), dw, dh};
+    out.tint = ToSdlColor(placed.tint);
+    const float cx = placed.cx, cy = placed.cy, reach = placed.reach;
+    const float dw = placed.w, dh = placed.h;
+    out.dst = {placed.x, placed.y, dw, dh};
     out.flip = SDL_FLIP_NONE;
-    if (r.flipX != (scale.x < 0.0f)) out.flip |= SDL_FLIP_HORIZONTAL;
-    if (r.flipY != (scale.y < 0.0f)) out.flip |= SDL_FLIP_VERTICAL;
-    // The world turns anticlockwise with y up; SDL turns clockwise with y down.
-    out.angle = -r.eulerZ;
-    if (std::fabs(std::remainder(out.angle, 360.0f)) < 0.01f) out.angle = 0.0f;
+    if (placed.flipX) out.flip |= SDL_FLIP_HORIZONTAL;
+    if (placed.flipY) out.flip |= SDL_FLIP_VERTICAL;
+    out.angle = placed.angle;
 
     const SpritePlacement placement{static_cast<int>(dw), static_cast<int>(dh), out.angle,
                                     (out.flip & SDL_FLIP_HORIZONTAL) != 0, (out.flip & SDL_FLIP_VERTICAL) != 0};
@@ -274,31 +178,13 @@ void SceneDrawer::DrawExact(const SpritePicture& picture, const SDL_FRect& box, 
 
 namespace {
 
-engine::Color Multiply(engine::Color x, engine::Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
+
 
 }  // namespace
 
 // `tint` is what everything from `object` down is multiplied by: the alphas of the UI groups
 // above, and the state tints of the selectables above (a button that cannot be pressed is
 // drawn dimmed, its icon and caption with it).
-void SceneDrawer::DrawUi(const engine::GameObject& object, engine::Color tint, float canvasScale) {
-    if (!object.activeInHierarchy()) return;
-    if (const auto* group = object.GetComponent<engine::CanvasGroup>(); group && group->enabled())
-        tint.a *= group->alpha;
-    if (tint.a < kInvisibleAlpha) return;  // nothing below can show
-    if (const auto* selectable = object.GetComponent<engine::Selectable>(); selectable && selectable->enabled())
-        tint = Multiply(tint, selectable->CurrentTint());
-    if (object.GetComponent<engine::RectTransform>()) {
-        DrawImage(object, tint);
-        DrawText(object, tint, canvasScale);
-    }
-    for (const engine::Transform* child : object.transform().children()) {
-        const engine::GameObject& c = child->gameObject();
-        if (c.GetComponent<engine::Canvas>()) continue;  // a nested canvas is drawn as its own
-        DrawUi(c, tint, canvasScale);
-    }
-}
-
 void SceneDrawer::DrawImage(const engine::GameObject& object, engine::Color tint) {
     const auto* image = object.GetComponent<engine::Image>();
     if (!image || !image->enabled()) return;
@@ -329,32 +215,15 @@ void SceneDrawer::DrawText(const engine::GameObject& object, engine::Color tint,
     const SDL_Color color = ToSdlColor(Multiply(label->color, tint));
     if (color.a == 0) return;
 
-    const auto* rt = object.GetComponent<engine::RectTransform>();
-    const engine::Rect rect = rt->ScreenRect();
-    // The label is rendered at its size on the canvas and then stretched by the scales of its
-    // object and parents, so a label that pops in does not render a texture per size.
-    float objectScale = 1.0f;
-    if (rt->sizeDelta.x > 0.0f)
-        objectScale = rect.width / (rt->sizeDelta.x * canvasScale);
-    else if (rt->sizeDelta.y > 0.0f)
-        objectScale = rect.height / (rt->sizeDelta.y * canvasScale);
-    if (objectScale <= 0.001f) return;
-    const int pixelSize = static_cast<int>(std::lround(static_cast<float>(label->fontSize) * canvasScale));
+    platform::ScreenLabel placed;
+    if (!platform::PlaceLabel(object, canvasScale, height_, placed)) return;
+    const int pixelSize = placed.pixelSize;
     const TextTexture& rendered = text_.Get(label->text, pixelSize, pixelSize >= kBoldFromPixels, label->alignment);
     if (!rendered.texture) return;
-
-    // Within a hundredth of its size a label is drawn 1:1, crisp and cheap.
-    const bool asRendered = std::fabs(objectScale - 1.0f) < 0.01f;
-    const float w = asRendered ? static_cast<float>(rendered.width) : std::round(static_cast<float>(rendered.width) * objectScale);
-    const float h = asRendered ? static_cast<float>(rendered.height) : std::round(static_cast<float>(rendered.height) * objectScale);
-    float x = rect.x;
-    switch (label->alignment) {
-        case engine::TextAlignment::Left: x = rect.x; break;
-        case engine::TextAlignment::Center: x = rect.x + 0.5f * (rect.width - w); break;
-        case engine::TextAlignment::Right: x = rect.xMax() - w; break;
-    }
-    const float centreY = FlipY(rect.y + 0.5f * rect.height, height_);
-    const SDL_FRect dst{std::round(x), std::round(centreY - 0.5f * h), w, h};
+    const bool asRendered = placed.asRendered;
+    const engine::Rect box = platform::LabelBox(object, placed, static_cast<float>(rendered.width),
+                                                static_cast<float>(rendered.height));
+    const SDL_FRect dst{box.x, box.y, box.width, box.height};
     Tint(rendered.texture, color);
     // A label being scaled (a pop, a pulse) changes size every frame; in software, smooth
     // scaling costs a stretch into a new picture per draw, so it is scaled by nearest pixels.

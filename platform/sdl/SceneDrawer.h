@@ -6,6 +6,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vec3.h"
 #include "engine/render/SpriteArt.h"
+#include "platform/common/DrawOrder.h"
 #include "platform/sdl/SpriteTextures.h"
 #include "platform/sdl/TextTextures.h"
 
@@ -72,31 +73,6 @@ public:
     SpriteTextures& spriteTextures() { return sprites_; }
 
 private:
-    // One sprite to draw: its art and where, as a renderer, a light or a particle gives it.
-    struct SpriteLook {
-        const engine::Sprite* sprite = nullptr;
-        engine::Vec3 position;
-        float scaleX = 1.0f, scaleY = 1.0f;  // may be negative (mirrored)
-        float eulerZ = 0.0f;                 // degrees anticlockwise
-        engine::Color color;
-        bool flipX = false, flipY = false;
-    };
-    struct SpriteItem {
-        int layer;
-        int order;
-        int sequence;
-        SpriteLook look;
-    };
-    struct CanvasItem {
-        int layer;  // always 0: canvases have no layers
-        int order;
-        int sequence;
-        const engine::GameObject* object;
-    };
-
-    void Collect(const engine::Scene& scene);
-    void Warm(const engine::GameObject& object);
-    void CollectObject(const engine::GameObject& object, bool underCanvas);
     // Where and how a sprite renderer is drawn this frame.
     struct PlacedSprite {
         SpritePicture picture;
@@ -107,12 +83,10 @@ private:
         int flip = 0;        // SDL_RendererFlip bits
     };
     // Places a sprite; false when it is not to be seen.
-    bool PlaceSprite(const SpriteLook& look, const engine::Camera& camera, PlacedSprite& out);
-    void CollectEffects(const engine::GameObject& object, int sequence);
+    bool PlaceSprite(const platform::SpriteLook& look, const engine::Camera& camera, PlacedSprite& out);
     void DrawPlaced(const PlacedSprite& placed);
     // Draws an exact picture 1:1 into `box` (SDL coordinates).
     void DrawExact(const SpritePicture& picture, const SDL_FRect& box, SDL_Color tint);
-    void DrawUi(const engine::GameObject& object, engine::Color tint, float canvasScale);
     void DrawImage(const engine::GameObject& object, engine::Color tint);
     void DrawText(const engine::GameObject& object, engine::Color tint, float canvasScale);
     // Fills `rect` (SDL coordinates) with a colour, alpha-blended.
@@ -143,10 +117,8 @@ private:
     int lastWidth_ = 0;
     int lastHeight_ = 0;
     bool invalid_ = true;
-    std::vector<SpriteItem> spriteItems_;
+    platform::DrawOrder order_;
     std::vector<PlacedSprite> placed_;
-    std::vector<CanvasItem> canvasItems_;
-    int sequence_ = 0;
     bool warm_ = true;  // the scenes' sprites are to be rasterized before the next draw
     float width_ = 0.0f;
     float height_ = 0.0f;

@@ -73,12 +73,13 @@ protected:
 
     // Starts the front end and loads a scene made by `build`.
     void Start(std::function<void(engine::Scene&)> build, int width = kWidth, int height = kHeight,
-               platform::sdl::OverlayAdSettings ads = {}) {
+               platform::OverlayAdSettings ads = {}) {
         platform::sdl::FrontEndDef def;
         def.offscreen = true;
         def.ads = ads;
         def.window.width = width;
         def.window.height = height;
+        def.playsUnfocused = playsUnfocused;
         frontEnd_ = std::make_unique<platform::sdl::FrontEnd>(def, art, synth);
         ASSERT_TRUE(frontEnd_->ok()) << frontEnd_->error();
         auto& scenes = engine::SceneManager::Current();
@@ -87,6 +88,7 @@ protected:
     }
 
     platform::sdl::FrontEnd& frontEnd() { return *frontEnd_; }
+    bool playsUnfocused = false;  // FrontEndDef::playsUnfocused of the next Start
 
     // Runs frames of 1/40 s and draws the picture.
     void FramesAndDraw(int frames = 1) {

@@ -7,13 +7,13 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "platform/sdl/OverlayAdService.h"
+#include "platform/common/OverlayAdService.h"
 #include "tests/platform/OffscreenFixture.h"
 
 namespace {
 
 using engine::ShowResult;
-using platform::sdl::OverlayAdService;
+using platform::OverlayAdService;
 
 constexpr float kFrame = 1.0f / 40.0f;
 const engine::Vec2 kScreen{540.0f, 960.0f};

@@ -6,7 +6,7 @@
 #include "engine/math/Vec2.h"
 #include "engine/ui/Rect.h"
 
-namespace platform::sdl {
+namespace platform {
 
 // What the overlay ad service does.
 struct OverlayAdSettings {
@@ -59,4 +59,4 @@ private:
     int shown_ = 0;
 };
 
-}  // namespace platform::sdl
+}  // namespace platform

@@ -1,9 +1,9 @@
-#include "platform/sdl/OverlayAdService.h"
+#include "platform/common/OverlayAdService.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace platform::sdl {
+namespace platform {
 
 void OverlayAdService::Show(std::string_view placement, ResultCallback onResult) {
     if (!settings_.enabled || showing_) {
@@ -66,4 +66,4 @@ engine::Rect OverlayAdService::SkipButtonRect(engine::Vec2 screen) {
     return {screen.x - margin - size.x, margin, size.x, size.y};
 }
 
-}  // namespace platform::sdl
+}  // namespace platform

@@ -1,0 +1,91 @@
+// The browser game's entry (docs/web.md): the page's query picks the options, then the front
+// end runs the frames from requestAnimationFrame after main returns.
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/desktop/ContentAssets.h"
+#include "app/session/ContentScenes.h"
+#include "app/session/EngineHooks.h"
+#include "app/web/WebSession.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "platform/web/WebFrontEnd.h"
+
+namespace {
+
+std::unique_ptr<web::WebSession> g_session;
+std::unique_ptr<platform::web::WebFrontEnd> g_frontEnd;
+std::unique_ptr<session::EngineHooks> g_hooks;
+std::string g_reply;  // what the last test-hook call returned, kept for the page to read
+
+// The page passes its query as arguments: --test, --seed N.
+web::WebOptions ParseArguments(int argc, char** argv) {
+    web::WebOptions options;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--test") == 0) options.test = true;
+        if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) options.seed = std::strtoull(argv[++i], nullptr, 10);
+    }
+    return options;
+}
+
+// Synthesizes content's clips and those of the loaded scenes' audio sources, so that no sound
+// is made while playing.
+void PreloadClips(platform::web::WebAudioBackend& audio) {
+    std::vector<const engine::AudioClip*> clips;
+    desktop::ContentClips(clips);
+    std::vector<engine::AudioSource*> sources;
+    auto& scenes = engine::SceneManager::Current();
+    if (const engine::Scene* s = scenes.activeScene()) s->FindObjectsOfType(sources);
+    scenes.persistentScene().FindObjectsOfType(sources);
+    for (const engine::AudioSource* source : sources)
+        if (source->clip) clips.push_back(source->clip);
+    for (const engine::AudioClip* clip : clips) audio.Preload(*clip);
+}
+
+}  // namespace
+
+extern "C" {
+
+// The test hook (only with ?test=1): the runner's summary object, and its trace lines so far.
+EMSCRIPTEN_KEEPALIVE const char* stepfall_summary() {
+    if (!g_session || !g_session->test() || !g_frontEnd) return nullptr;
+    g_reply = g_session->Summary(g_frontEnd->framesRun());
+    return g_reply.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* stepfall_trace() {
+    if (!g_session || !g_session->test()) return nullptr;
+    g_reply = g_session->TraceText();
+    return g_reply.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void stepfall_page_hide() {
+    if (g_frontEnd) g_frontEnd->PageLeft();
+}
+
+}  // extern "C"
+
+int main(int argc, char** argv) {
+    const web::WebOptions options = ParseArguments(argc, argv);
+    g_session = std::make_unique<web::WebSession>(options);
+    std::string error;
+    if (!g_session->OpenTrace(error)) std::fprintf(stderr, "stepfall: trace: %s\n", error.c_str());
+    platform::web::WebFrontEndDef def;
+    def.seed = options.seed;
+    g_frontEnd = std::make_unique<platform::web::WebFrontEnd>(def, desktop::ContentArt(), desktop::ContentSynth());
+    g_frontEnd->SetHooks(*g_session);
+    // The engine stands now: the session observes it for the page's life.
+    g_hooks = std::make_unique<session::EngineHooks>(g_session->play());
+    session::RegisterContentScenes();
+    if (!engine::SceneManager::Current().LoadSceneNow("Game")) return 1;
+    PreloadClips(g_frontEnd->audio());
+    g_frontEnd->Start();
+    return 0;
+}

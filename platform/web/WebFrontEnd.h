@@ -1,0 +1,128 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/audio/ClipSynth.h"
+#include "engine/math/Vec2.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/render/SpriteArt.h"
+#include "platform/common/FrameClock.h"
+#include "platform/common/GameHooks.h"
+#include "platform/common/OverlayAdService.h"
+#include "platform/web/LocalStoragePrefs.h"
+#include "platform/web/WebAudioBackend.h"
+#include "platform/web/WebDrawer.h"
+#include "platform/web/WebLinkOpener.h"
+
+namespace platform::web {
+
+// How the page's game starts.
+struct WebFrontEndDef {
+    OverlayAdSettings ads;                                   // the simulated video ad overlay
+    std::string prefsKey = LocalStoragePrefs::kDefaultKey;   // the localStorage key of the preferences
+    std::uint64_t seed = 1;                                  // the engine's random seed
+    int fallbackFrameRate = 40;                              // frames per second while the game sets no target
+};
+
+// The browser game: owns the engine and every backend behind it (the page's canvas, touch,
+// mouse and keys through html5.h, Web Audio, the ad overlay, links, localStorage) and runs the
+// frames from requestAnimationFrame. A frame runs when one is due at
+// Application::targetFrameRate (FrameClock); it takes the touches that arrived since the last,
+// runs engine::Engine::Frame with the real length of the last frame (the engine clamps a stall)
+// and draws the scenes, then the ad overlay and the pause screen.
+//
+// Input: each finger is one touch numbered 1 to 10 for as long as it is down; the left mouse
+// button is touch 0; Left/A and Right/D tap the middle of the left and right quarter (touch 11);
+// P or Escape pauses and resumes. The touch handlers prevent the browser's default, so there is
+// no scrolling, no tap delay and no mouse click made up from a touch. While an ad shows, the
+// overlay takes every touch; while paused, a press resumes and is not a touch of the game.
+// A hidden page (visibilitychange, pagehide) pauses and saves the preferences; it resumes when
+// it shows again, unless the player had paused it. It is the engine's scene-load observer while
+// it lives (one front end at a time).
+class WebFrontEnd {
+public:
+    static constexpr int kMouseFinger = 0;
+    static constexpr int kMaxFingers = 10;
+    static constexpr int kKeyFinger = kMaxFingers + 1;
+
+    WebFrontEnd(const WebFrontEndDef& def, const engine::SpriteArtSource& art, const engine::ClipSynth& synth);
+    ~WebFrontEnd();
+    WebFrontEnd(const WebFrontEnd&) = delete;
+    WebFrontEnd& operator=(const WebFrontEnd&) = delete;
+
+    // The hooks that hear of scene loads and frames from now on.
+    void SetHooks(GameHooks& hooks) { hooks_ = &hooks; }
+    // Listens to the page and starts the frame loop; returns at once (the page calls back).
+    void Start();
+
+    bool paused() const { return paused_; }
+    long framesRun() const { return framesRun_; }
+    engine::Preferences& preferences() { return prefs_; }
+    WebAudioBackend& audio() { return audio_; }
+    engine::Engine& engine() { return engine_; }
+
+    // What the page's callbacks report, in canvas pixels (origin top left).
+    void TouchDown(long identifier, float x, float y);
+    void TouchMove(long identifier, float x, float y);
+    void TouchUp(long identifier);
+    void MouseDown(float x, float y);
+    void MouseMove(float x, float y);
+    void MouseUp();
+    void KeyTap(bool right);
+    void TogglePause() { SetPaused(!paused_, false); }
+    void PageHidden(bool hidden);
+    void PageLeft();
+    // One tick of requestAnimationFrame at `nowMs`; false once the game has quit.
+    bool AnimationFrame(double nowMs);
+    // The canvas's CSS pixels to its device pixels.
+    float pixelRatio() const { return pixelRatio_; }
+
+private:
+    void SetPaused(bool paused, bool byHiding);
+    void RefreshScreenSize();
+    void Draw();
+    void Save();
+    int FrameRate() const;
+    engine::Vec2 EnginePixel(float x, float y) const;
+    // A finger went down or up (touch number), with the pause and the ad overlay taking theirs.
+    void Down(int finger, engine::Vec2 pixel);
+    void Move(int finger, engine::Vec2 pixel);
+    void Up(int finger, engine::Vec2 pixel);
+    int FingerNumber(long identifier, bool claim);
+    static void OnSceneLoaded(const std::string& name);
+
+    struct Slot {
+        bool used = false;
+        long identifier = 0;
+        engine::Vec2 last;
+    };
+
+    LocalStoragePrefs storage_;
+    engine::Preferences prefs_;
+    WebAudioBackend audio_;
+    OverlayAdService ads_;
+    WebLinkOpener links_;
+    WebDrawer drawer_;
+    FrameClock clock_;
+    GameHooks noHooks_;
+    GameHooks* hooks_ = &noHooks_;
+    std::array<Slot, kMaxFingers> fingers_{};
+    int fallbackFrameRate_;
+    int width_ = 0;
+    int height_ = 0;
+    float pixelRatio_ = 1.0f;
+    engine::Vec2 mouse_;  // where the held mouse button last was
+    bool mouseHeld_ = false;
+    bool paused_ = false;
+    bool pausedByHiding_ = false;
+    bool hidden_ = false;
+    bool redraw_ = true;
+    bool quit_ = false;
+    unsigned swallowed_ = 0;  // touches whose press went to a resume or the ad overlay
+    long framesRun_ = 0;
+    engine::Engine engine_;  // last: destroyed first, while the backends still stand
+};
+
+}  // namespace platform::web
