@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/math/Transcendental.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/detail/ColliderGeometry.h"
 #include "engine/scene/GameObject.h"
