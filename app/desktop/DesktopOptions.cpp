@@ -28,11 +28,12 @@ ParsedDesktopOptions ParseDesktopOptions(std::span<const std::string> args) {
         auto [flag, value, inlineValue] = session::SplitFlag(args[i]);
         if (flag.rfind("--", 0) != 0) return fail("stepfall: unexpected argument '" + flag + "' (see --help)");
 
-        static constexpr std::string_view kSwitches[] = {"--fullscreen", "--bot", "--mute", "--help"};
+        static constexpr std::string_view kSwitches[] = {"--fullscreen", "--bot", "--mute", "--unpaced", "--help"};
         if (std::find(std::begin(kSwitches), std::end(kSwitches), flag) != std::end(kSwitches)) {
             if (inlineValue) return fail("stepfall: " + flag + " takes no value");
             if (flag == "--fullscreen") o.fullscreen = true;
             if (flag == "--bot") o.bot = true;
+            if (flag == "--unpaced") o.unpaced = true;
             if (flag == "--mute") o.audio = false;
             if (flag == "--help") o.help = true;
             continue;
@@ -96,7 +97,8 @@ const char* DesktopUsage() {
            "  --script PATH         input script, one command a line (docs/desktop.md)\n"
            "  --seed N              random seed (default 1)\n"
            "  --trace PATH          JSON Lines trace of game events, log lines and scene loads\n"
-           "  --bot                 a bot plays\n"
+           "  --bot                 a bot plays; it plays on when the window loses focus\n"
+           "  --unpaced             frames back to back, each one target frame of game time (soak runs)\n"
            "  --game step|bouncer   the game to play (default step); the cloud-bouncer runs with\n"
            "                        Left/A, Right/D, Space/W/Up to jump, S/Down to dive\n"
            "  --scene NAME          scene of that game to load (default: its first, Game or SkyClouds)\n"

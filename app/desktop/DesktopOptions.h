@@ -19,7 +19,8 @@ struct DesktopOptions {
     std::string tracePath;         // JSON Lines trace of events, log lines and loads
     std::string game = "step";     // the game whose build list is used: step or bouncer
     std::string scene = "Game";    // registered scene to load; without --scene the game's first
-    bool bot = false;              // the headless runner's bot plays
+    bool bot = false;              // the headless runner's bot plays (and plays on without focus)
+    bool unpaced = false;          // frames back to back instead of at the target frame rate
     bool audio = true;             // false (--mute): no audio device
     bool help = false;             // print the usage and exit
 };

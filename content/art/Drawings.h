@@ -45,5 +45,9 @@ void DrawIconMask(Painter& p);
 void DrawIconClose(Painter& p);
 void DrawIconTap(Painter& p);
 void DrawIconCrown(Painter& p);
+void DrawIconLock(Painter& p);
+void DrawIconArrowLeft(Painter& p);
+void DrawIconArrowRight(Painter& p);
+void DrawIconSound(Painter& p);
 
 }  // namespace content::art

@@ -55,6 +55,10 @@ std::vector<SpriteArt> BuildCatalog() {
         {kIconClose, {1.0f, 1.0f}, &DrawIconClose},
         {kIconTap, {1.0f, 1.0f}, &DrawIconTap},
         {kIconCrown, {1.0f, 1.0f}, &DrawIconCrown},
+        {kIconLock, {1.0f, 1.0f}, &DrawIconLock},
+        {kIconArrowLeft, {1.0f, 1.0f}, &DrawIconArrowLeft},
+        {kIconArrowRight, {1.0f, 1.0f}, &DrawIconArrowRight},
+        {kIconSound, {1.0f, 1.0f}, &DrawIconSound},
     };
     AddMasks(all, std::make_integer_sequence<int, kMaskCount>{});
     AppendBouncerArt(all);

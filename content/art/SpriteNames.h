@@ -41,5 +41,9 @@ inline constexpr const char* kIconMask = "icon_mask";
 inline constexpr const char* kIconClose = "icon_close";
 inline constexpr const char* kIconTap = "icon_tap";
 inline constexpr const char* kIconCrown = "icon_crown";
+inline constexpr const char* kIconLock = "icon_lock";
+inline constexpr const char* kIconArrowLeft = "icon_arrow_left";
+inline constexpr const char* kIconArrowRight = "icon_arrow_right";
+inline constexpr const char* kIconSound = "icon_sound";
 
 }  // namespace content::sprites

@@ -138,4 +138,37 @@ void DrawIconCrown(Painter& p) {
     for (float x : {-0.18f, 0.0f, 0.18f}) p.Fill(Circle{{x, -0.04f}, 0.04f}, kCoral);
 }
 
+void DrawIconLock(Painter& p) {
+    const auto shackle = Subtract(Stroke(Circle{{0.0f, 0.1f}, 0.19f}, 0.08f), RoundBox{{0.0f, -0.12f}, {0.4f, 0.2f}, 0.0f});
+    const RoundBox body{{0.0f, -0.12f}, {0.3f, 0.25f}, 0.07f};
+    DrawIcon(p, Union(shackle, body), kSun);
+    p.Fill(Union(Circle{{0.0f, -0.08f}, 0.06f}, Polygon{{{-0.035f, -0.1f}, {0.035f, -0.1f}, {0.05f, -0.25f}, {-0.05f, -0.25f}}}),
+           kInk);
+}
+
+namespace {
+// An arrow pointing left; `side` -1 mirrors it to point right.
+Polygon Arrow(float side) {
+    const float s = -side;
+    return Polygon{{{-0.32f * s, 0.0f},
+                    {0.04f * s, 0.34f},
+                    {0.04f * s, 0.14f},
+                    {0.3f * s, 0.14f},
+                    {0.3f * s, -0.14f},
+                    {0.04f * s, -0.14f},
+                    {0.04f * s, -0.34f}}};
+}
+}  // namespace
+
+void DrawIconArrowLeft(Painter& p) { DrawIcon(p, Arrow(-1.0f), kWhite); }
+void DrawIconArrowRight(Painter& p) { DrawIcon(p, Arrow(1.0f), kWhite); }
+
+void DrawIconSound(Painter& p) {
+    const Polygon speaker{{{-0.36f, -0.12f}, {-0.18f, -0.12f}, {0.04f, -0.32f}, {0.04f, 0.32f}, {-0.18f, 0.12f}, {-0.36f, 0.12f}}};
+    const RoundBox leftHalf{{-0.2f, 0.0f}, {0.3f, 0.6f}, 0.0f};
+    const auto waves = Subtract(Union(Stroke(Circle{{0.04f, 0.0f}, 0.2f}, 0.06f), Stroke(Circle{{0.04f, 0.0f}, 0.34f}, 0.06f)),
+                                leftHalf);
+    DrawIcon(p, Union(speaker, waves), kWhite);
+}
+
 }  // namespace content::art

@@ -1,7 +1,9 @@
 #include "content/game/CanvasBuilder.h"
 
 #include "content/art/ArtColors.h"
+#include "content/art/SpriteCatalog.h"
 #include "content/art/SpriteNames.h"
+#include "content/game/MaskShopBuilder.h"
 #include "content/ui/UiKit.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -9,12 +11,18 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UIInput.h"
 #include "game/monetisation/RateUsManager.h"
 #include "game/ui/AnimButtonHierarchy.h"
 #include "game/ui/AnimationTransition.h"
+#include "game/ui/AnimationScore.h"
+#include "game/ui/AnimationTextTuto.h"
 #include "game/ui/AnimationTransitionManager.h"
+#include "game/ui/ButtonAnimation.h"
 #include "game/ui/CanvasManager.h"
+#include "game/ui/SoundToggle.h"
+#include "game/ui/ToggleButton.h"
 
 namespace content {
 namespace {
@@ -32,6 +40,11 @@ constexpr Color kRestartTint{0.38f, 0.84f, 0.44f, 1.0f};
 constexpr Color kMaskTint{1.0f, 0.8f, 0.3f, 1.0f};
 constexpr Color kDim{0.08f, 0.05f, 0.12f, 0.6f};  // behind the game-over panel
 constexpr Color kShopDim{0.08f, 0.05f, 0.12f, 0.75f};
+constexpr Color kSoundOnTint{0.3f, 0.74f, 0.98f, 1.0f};
+constexpr Color kSoundOffTint{0.55f, 0.55f, 0.6f, 1.0f};
+// Seconds after the curtain starts opening (it waits 0.3 s, then slides for 0.6 s).
+constexpr float kScoreDropDelay = 0.3f;
+constexpr float kHintSlideDelay = 0.5f;
 constexpr Color kRateTint{1.0f, 0.72f, 0.25f, 1.0f};
 constexpr Color kRateLaterTint{0.55f, 0.6f, 0.75f, 1.0f};
 
@@ -76,38 +89,44 @@ private:
     void BuildHud() {
         hud_ = &FullScreen("HUD", *root_);
         canvas_->scoreText = &ui_.Label("ScoreText", *hud_, ui_.At(0.0f, 0.33f), ui_.Size(0.6f, 0.08f), "0", ui_.Font(0.075f));
+        // Drops in as the curtain's halves clear the middle of the screen.
+        canvas_->scoreText->gameObject().AddComponent<game::AnimationScore>().delay = kScoreDropDelay;
         canvas_->bestScoreText = &Counter("BestScoreText", ui_.At(-0.3f, 0.455f), sprites::kIconCrown, "best: 0");
         canvas_->lastScoreText = &Counter("LastScoreText", ui_.At(-0.3f, 0.4f), nullptr, "Last: 0");
         canvas_->lifeText = &Counter("LifeText", ui_.At(0.3f, 0.455f), sprites::kIconHeart, "x 3");
         canvas_->diamondText = &Counter("DiamondText", ui_.At(0.3f, 0.4f), sprites::kIconDiamond, "x 0");
     }
 
-    // Hints only: the layer lets every touch through.
+    // Hints only: the layer lets every touch through. The hint's three parts slide in with the
+    // curtain, pulse on the taps of their side and leave two seconds after the first tap.
     void BuildInstruction() {
         auto& layer = FullScreen("Instruction", *root_);
         auto& group = layer.gameObject().AddComponent<engine::CanvasGroup>();
         group.interactable = false;
         group.blocksRaycasts = false;
         canvas_->canvasGroupInstruction = &group;
-        ui_.Label("TextTuto", layer, ui_.At(0.0f, -0.17f), ui_.Size(0.9f, 0.05f), "TAP TO JUMP", ui_.Font(0.04f));
-        ui_.Picture("HintDivider", layer, ui_.At(0.0f, -0.28f), ui_.Size(0.006f, 0.14f), nullptr,
-                    colors::WithAlpha(colors::kWhite, 0.35f));
-        for (float side : {-1.0f, 1.0f}) {
+        auto& hint = FullScreen("TextTuto", layer);
+        auto& tuto = hint.gameObject().AddComponent<game::AnimationTextTuto>();
+        tuto.delay = kHintSlideDelay;
+        // First child from the right, the next from the left, the title from the right again.
+        for (float side : {1.0f, -1.0f}) {
             const bool left = side < 0.0f;
-            ui_.Picture(left ? "HintTapLeft" : "HintTapRight", layer, ui_.At(0.25f * side, -0.26f), ui_.Square(0.16f),
+            auto& part = ui_.Element(left ? "TextTutoLeft" : "TextTutoRight", hint, ui_.At(0.25f * side, -0.28f),
+                                     ui_.Size(0.45f, 0.14f));
+            ui_.Picture(left ? "HintTapLeft" : "HintTapRight", part.transform(), ui_.At(0.0f, 0.02f), ui_.Square(0.16f),
                         sprites::kIconTap);
-            ui_.Label(left ? "HintSmallJump" : "HintBigJump", layer, ui_.At(0.25f * side, -0.33f), ui_.Size(0.45f, 0.04f),
-                      left ? "small jump" : "big jump", ui_.Font(0.028f));
+            ui_.Label(left ? "HintSmallJump" : "HintBigJump", part.transform(), ui_.At(0.0f, -0.05f),
+                      ui_.Size(0.45f, 0.04f), left ? "small jump" : "big jump", ui_.Font(0.028f));
+            (left ? tuto.textLeft : tuto.textRight) = part.GetComponent<engine::RectTransform>();
         }
+        auto& title = ui_.Element("TextTutoTitle", hint, ui_.At(0.0f, -0.17f), ui_.Size(0.9f, 0.05f));
+        ui_.Label("Title", title.transform(), {0.0f, 0.0f}, ui_.Size(0.9f, 0.05f), "TAP TO JUMP", ui_.Font(0.04f));
+        ui_.Picture("HintDivider", title.transform(), ui_.At(0.0f, -0.11f), ui_.Size(0.006f, 0.14f), nullptr,
+                    colors::WithAlpha(colors::kWhite, 0.35f));
     }
 
-    // Every press goes to the canvas manager's dispatch with the pressed button's object.
-    void Dispatch(engine::Button& button) {
-        button.onClick.AddListener([canvas = engine::Ref<game::CanvasManager>(canvas_),
-                                    object = engine::Ref<engine::GameObject>(&button.gameObject())] {
-            if (canvas && object) canvas->OnClickedButton(*object);
-        });
-    }
+    // Every press shrinks the button and then goes to the canvas manager's dispatch.
+    static void Animate(engine::Selectable& control) { control.gameObject().AddComponent<game::ButtonAnimation>(); }
 
     // A wide panel button: an icon on the left, a caption, an optional icon and note on the right.
     engine::Button& WideButton(const char* name, engine::Transform& group, float y, Color tint, const char* icon,
@@ -119,7 +138,7 @@ private:
         // That group already halves the button when it cannot be pressed: the state tint only
         // greys it, rather than halving it once more.
         button.disabledColor.a = 1.0f;
-        Dispatch(button);
+        Animate(button);
         auto& t = button.transform();
         ui_.Picture("Icon", t, {-size.x * 0.36f, size.y * 0.04f}, ui_.Square(0.09f), icon);
         engine::Text& label = ui_.Label("Caption", t, {0.0f, size.y * 0.04f}, {size.x * 0.5f, size.y * 0.8f}, caption,
@@ -136,12 +155,31 @@ private:
                                 const char* icon, const char* caption) {
         const Vec2 size = ui_.Square(side);
         engine::Button& button = ui_.MakeButton(name, group, centre, size, sprites::kButtonRound, tint);
-        Dispatch(button);
+        Animate(button);
         ui_.Picture("Icon", button.transform(), {0.0f, size.y * 0.03f}, size * 0.5f, icon);
         if (caption)
             ui_.Label("Caption", button.transform(), {0.0f, -size.y * 0.62f}, {size.x * 1.4f, ui_.Font(0.03f) * 1.2f},
                       caption, ui_.Font(0.026f));
         return button;
+    }
+
+    // The sound switch: on = sound off (the button shows pressed, greyed); bound to the sound
+    // manager, which keeps the choice in the store.
+    void SoundToggle(engine::Transform& group, Vec2 centre, float side) {
+        const Vec2 size = ui_.Square(side);
+        auto& object = ui_.Element(buttons::kSoundToggle, group, centre, size);
+        auto& image = object.AddComponent<engine::Image>();
+        image.sprite = art::GetSprite(sprites::kButtonRound);
+        auto& toggle = object.AddComponent<engine::Toggle>();
+        auto& look = object.AddComponent<game::ToggleButton>();
+        look.normalColor = kSoundOnTint;
+        look.pressedColor = kSoundOffTint;
+        look.image = &image;
+        object.AddComponent<game::SoundToggle>();
+        Animate(toggle);
+        ui_.Picture("Icon", object.transform(), {0.0f, size.y * 0.03f}, size * 0.5f, sprites::kIconSound);
+        ui_.Label("Caption", object.transform(), {0.0f, -size.y * 0.62f}, {size.x * 1.6f, ui_.Font(0.03f) * 1.2f},
+                  "Sound", ui_.Font(0.026f));
     }
 
     engine::Transform& ButtonGroup(const char* name, engine::Transform& panel, float delay) {
@@ -178,12 +216,13 @@ private:
         canvas_->maxFreeDiamondText = diamondCaption;
 
         auto& endRow = ButtonGroup("RestartButtons", panel, 0.2f);
-        auto& restart = RoundButton(buttons::kRestart, endRow, ui_.At(0.14f, -0.31f), 0.2f, kRestartTint,
+        auto& restart = RoundButton(buttons::kRestart, endRow, ui_.At(0.0f, -0.31f), 0.2f, kRestartTint,
                                     sprites::kIconRestart, "Restart");
         restart.interactable = false;  // until the panel has faded in
         canvas_->buttonRestart = &restart;
-        RoundButton(buttons::kOpenMaskShop, endRow, ui_.At(-0.14f, -0.31f), 0.2f, kMaskTint, sprites::kIconMask,
+        RoundButton(buttons::kOpenMaskShop, endRow, ui_.At(-0.27f, -0.31f), 0.16f, kMaskTint, sprites::kIconMask,
                     "Masks");
+        SoundToggle(endRow, ui_.At(0.27f, -0.31f), 0.16f);
     }
 
     // Closed: hidden, not interactable, letting touches through, until the mask button opens it.
@@ -199,8 +238,9 @@ private:
                     colors::kWhite, true);
         ui_.Picture("ShopRibbon", shop, ui_.At(0.0f, 0.27f), ui_.Size(0.78f, 0.09f), sprites::kRibbon, kMaskTint);
         ui_.Label("ShopTitle", shop, ui_.At(0.0f, 0.275f), ui_.Size(0.5f, 0.06f), "MASKS", ui_.Font(0.04f));
-        ui_.Label("ShopHint", shop, ui_.At(0.0f, 0.0f), ui_.Size(0.75f, 0.05f), "Collect diamonds to unlock masks",
+        ui_.Label("ShopHint", shop, ui_.At(0.0f, -0.235f), ui_.Size(0.75f, 0.05f), "Collect diamonds to unlock masks",
                   ui_.Font(0.024f), colors::kInk);
+        BuildMaskCarousel(ui_, shop);
         canvas_->buttonCloseMask = &RoundButton(buttons::kCloseMaskShop, shop, ui_.At(0.36f, 0.255f), 0.13f, kLifeTint,
                                                 sprites::kIconClose, nullptr);
     }

@@ -20,6 +20,7 @@ inline constexpr const char* kGetFreeDiamonds = "ButtonGet300Diamonds";
 inline constexpr const char* kRestart = "ButtonRestartGameOver";
 inline constexpr const char* kOpenMaskShop = "ButtonMask";
 inline constexpr const char* kCloseMaskShop = "ButtonCloseShop";  // bound by the shop itself
+inline constexpr const char* kSoundToggle = "ToggleSound";        // a toggle, bound to the sound manager
 }  // namespace buttons
 
 }  // namespace content

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/detail/ColliderGeometry.h"
 #include "engine/scene/GameObject.h"

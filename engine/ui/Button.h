@@ -14,7 +14,11 @@ public:
     // script or the headless runner does to press it).
     void Press() { onClick.Invoke(); }
 
-    void OnPointerClick() override { Press(); }
+    // Press, then the object's click handlers (a press animation).
+    void OnPointerClick() override {
+        Press();
+        NotifyClickHandlers();
+    }
     void OnCloned(const CloneMap& map) override { onClick.Remap(map); }
 };
 

@@ -23,8 +23,12 @@ public:
     bool IsInteractable() const;
     // What its look is multiplied by now: normalColor while interactable, else disabledColor.
     Color CurrentTint() const { return IsInteractable() ? normalColor : disabledColor; }
-    // What a completed touch does; UIInput calls it only when interactable and active.
+    // What a completed touch does; UIInput calls it only when interactable and active. Every
+    // implementation ends with NotifyClickHandlers().
     virtual void OnPointerClick() = 0;
+    // Calls OnPointerClick of every enabled PointerClickHandler on this object, in component
+    // order. UIInput calls it alone for a touch that this Selectable refuses (not interactable).
+    void NotifyClickHandlers();
 };
 
 }  // namespace engine

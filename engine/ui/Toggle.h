@@ -20,7 +20,11 @@ public:
     // Sets the state without calling the listeners (for building and restoring).
     void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
 
-    void OnPointerClick() override { SetIsOn(!isOn_); }
+    // Flips the state, then the object's click handlers (which show the new state).
+    void OnPointerClick() override {
+        SetIsOn(!isOn_);
+        NotifyClickHandlers();
+    }
     void OnCloned(const CloneMap& map) override { onValueChanged.Remap(map); }
 
 private:

@@ -8,7 +8,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/PointerClickHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -73,20 +72,13 @@ Selectable* UIInput::SelectableAt(Vec2 pixel) {
     return nullptr;
 }
 
-// The Selectable's own click only while it is interactable; the object's click handlers always.
-// A handler may deactivate or destroy things: each is checked again before it is called.
+// The Selectable's own click (which ends with its click handlers) while it is interactable;
+// otherwise only the handlers.
 void UIInput::Click(Selectable& pressed) {
-    Ref<GameObject> object(&pressed.gameObject());
-    if (pressed.IsInteractable()) pressed.OnPointerClick();
-    if (!object || !object->activeInHierarchy()) return;
-    handlers_.clear();
-    for (const auto& c : object->components())
-        if (auto* h = dynamic_cast<PointerClickHandler*>(c.get())) handlers_.push_back(h);
-    for (PointerClickHandler* h : handlers_) {
-        Ref<PointerClickHandler> alive(h);
-        if (alive && alive->isActiveAndEnabled()) alive->OnPointerClick();
-    }
-    handlers_.clear();
+    if (pressed.IsInteractable())
+        pressed.OnPointerClick();
+    else
+        pressed.NotifyClickHandlers();
 }
 
 void UIInput::Update() {

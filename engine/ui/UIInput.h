@@ -9,7 +9,6 @@
 namespace engine {
 
 class GameObject;
-class PointerClickHandler;
 
 // Turns touches into UI clicks. Place one per scene (content does); each frame it looks at
 // Input::touches(): a touch that begins over a Selectable is remembered, and when it ends
@@ -25,7 +24,8 @@ class PointerClickHandler;
 // shields whatever lies behind it.
 //
 // A click goes to the Selectable (only while it is interactable), then to every enabled
-// PointerClickHandler on the Selectable's object (also while it is not).
+// PointerClickHandler on the Selectable's object (also while it is not). A script's press
+// (Selectable::OnPointerClick without a touch) reaches both too.
 class UIInput : public Component {
 public:
     // The topmost touch target at `pixel` (origin bottom-left), in the loaded scene and the
@@ -45,7 +45,6 @@ private:
         Ref<Selectable> target;
     };
     std::vector<Press> pressed_;  // touches that began over a Selectable and have not ended
-    std::vector<PointerClickHandler*> handlers_;  // reused by Click, so a click allocates nothing
 };
 
 }  // namespace engine

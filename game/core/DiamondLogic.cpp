@@ -3,6 +3,7 @@
 #include "engine/math/Vec2.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/GameManager.h"
+#include "game/core/SaturatingCount.h"
 #include "game/player/PlayerManager.h"
 
 namespace game {
@@ -16,7 +17,7 @@ void DiamondLogic::Update() {
     const float distance = engine::Vec2::Distance(p->GetPosition().xy(), transform().GetPosition().xy());
     if (distance >= kPickupDistance) return;
     // Without a GameManager nothing is counted, but the diamond is still taken.
-    if (GameManager* manager = gameManager()) manager->SetDiamond(manager->diamond() + 1);
+    if (GameManager* manager = gameManager()) manager->SetDiamond(AddSaturating(manager->diamond(), 1));
     gameObject().SetActive(false);
 }
 

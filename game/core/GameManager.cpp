@@ -168,14 +168,12 @@ View ViewOf(const engine::Camera& camera) {
     const float h = 2.0f * camera.viewHalfHeight();
     return {h, h * camera.aspect()};
 }
+}  // namespace
 
-// Integer divisions on the truncated tenfold scale: 1 for k in (1, 2), 2 up to below 3, 3 at
-// 3; 0 for k below 1, and -1 at exactly 1.
-int RowSortingOrder(float k) {
+int GameManager::ParallaxRowSortingOrder(float k) {
     const int n = static_cast<int>(10.0f * k);
     return k > 1.0f ? n / 10 : n / -10;
 }
-}  // namespace
 
 void GameManager::DoSpawnParallax() {
     for (int i = 0; i < kParallaxRow; ++i) {
@@ -183,7 +181,7 @@ void GameManager::DoSpawnParallax() {
         const View view = ViewOf(*cam());
         const float k = engine::Random::Range(kRowScaleMin, kRowScaleMax);
         s.transform().SetLocalScale({k, k, 0.0f});
-        s.rend->sortingOrder = RowSortingOrder(k);
+        s.rend->sortingOrder = ParallaxRowSortingOrder(k);
         // The sprite is still inactive here; its bounds come from its size and scale all the same.
         const float bw = s.rend->bounds().size().x;
         const engine::Vec3 c = cam()->transform().GetPosition();

@@ -117,6 +117,10 @@ public:
     // further right, ending at the first that falls outside the view. The game's flow never
     // calls it.
     void DoSpawnParallax();
+    // The sorting order the row gives a sprite of scale k: the truncated tenfold scale divided
+    // by 10 in integers for k > 1 (1 below 2, 2 below 3, 3 at 3), by -10 otherwise (0, and -1
+    // at exactly 1).
+    static int ParallaxRowSortingOrder(float k);
     // Places one sprite (scale 1 to 5) between half a view and a view ahead of the player,
     // up to half a view above it. Its sorting order is left as it was.
     void AddNewParallax();

@@ -10,6 +10,7 @@ namespace game {
 // before the side event, so the first tap of a scene has started the run before it makes
 // the player jump. A touch that begins on a UI control (a button or a toggle, interactable or
 // not) belongs to that control and raises nothing, so pressing a button never also jumps.
+// Panels and the curtain do not count: a tap on them is still a tap of the game.
 // Runs in Update, so it works at any time scale (a paused game still hears
 // taps). Keeps no state between frames.
 class InputTouch : public engine::Component {

@@ -1,13 +1,14 @@
 #include "game/core/Item.h"
 
 #include "engine/prefs/Preferences.h"
+#include "game/core/SaturatingCount.h"
 
 namespace game {
 
 Item::Item(ItemType type, int defaultSize)
     : count(engine::Preferences::Current().GetInt(ItemTypeKey(type), defaultSize)), itemType(type) {}
 
-int Item::AddToCount(int c) { return SetCount(count + c); }
+int Item::AddToCount(int c) { return SetCount(AddSaturating(count, c)); }
 
 int Item::SetCount(int c) {
     count = c;

@@ -8,6 +8,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/SaturatingCount.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenService.h"
 #include "engine/tween/UiTweens.h"
@@ -236,7 +237,7 @@ void CanvasManager::OnClickedGetFreeDiamonds() {
 void CanvasManager::OnFreeDiamondsResult(bool success) {
     if (success) {
         GameManager& gm = *gameManager();
-        const int count = gm.diamond() + _maxFreeDiamonds;
+        const int count = AddSaturating(gm.diamond(), _maxFreeDiamonds);
         gm.SetDiamond(count);
         SetDiamondText(count);
     }

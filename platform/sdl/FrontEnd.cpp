@@ -30,6 +30,8 @@ FrontEnd::FrontEnd(const FrontEndDef& def, const engine::SpriteArtSource& art, c
       ads_(def.ads),
       prefs_(def.prefsPath),
       fallbackFrameRate_(def.fallbackFrameRate),
+      playsUnfocused_(def.playsUnfocused),
+      unpaced_(def.unpaced),
       engine_(def.seed) {
     if (!runtime_.ok()) {
         error_ = runtime_.error();
@@ -131,6 +133,11 @@ void FrontEnd::Apply(const InputAction& action, GameHooks& hooks) {
             // Window managers hide and refocus a window while they map it: only a state that
             // still holds when the event is read counts.
             if (window_ && !(action.kind == Kind::Hidden ? window_->isHidden() : !window_->hasFocus())) break;
+            // A bot run plays on (and its frame limit keeps counting); the store is still saved.
+            if (playsUnfocused_) {
+                if (!prefs_.Save()) engine::Log::Warning("The preferences were not saved");
+                break;
+            }
             [[fallthrough]];
         case Kind::Background:
             SetPaused(true, hooks);
@@ -205,7 +212,7 @@ void FrontEnd::RunWindow(GameHooks& hooks, long frames) {
     while (!quit_) {
         PollEvents(hooks);
         if (quit_) break;
-        if (paused_ || window_->isHidden()) {
+        if (paused_ || (window_->isHidden() && !playsUnfocused_)) {
             // Nothing runs: show the pause screen when it changed, then sleep until an event.
             if (redraw_ && !window_->isHidden()) {
                 RefreshScreenSize();
@@ -224,11 +231,11 @@ void FrontEnd::RunWindow(GameHooks& hooks, long frames) {
         hooks.AfterFrame(framesRun_);
         ++framesRun_;
         if (engine::Application::quitRequested() || (frames >= 0 && framesRun_ >= frames)) break;
-        window_->SetVSync(engine::Application::vSyncCount() > 0);
+        window_->SetVSync(!unpaced_ && engine::Application::vSyncCount() > 0);
         DrawFrame();
         SDL_RenderPresent(window_->renderer());
         redraw_ = false;
-        delta = pacer_.WaitForNextFrame(FrameRate());
+        delta = unpaced_ ? 1.0f / static_cast<float>(FrameRate()) : pacer_.WaitForNextFrame(FrameRate());
         // The first frame makes every texture; its length is not the game's.
         if (framesRun_ == 1) delta = 1.0f / static_cast<float>(FrameRate());
     }

@@ -36,6 +36,8 @@ struct FrontEndDef {
     std::string prefsPath;         // the preferences file; empty keeps them in memory only
     std::uint64_t seed = 1;        // the engine's random seed
     int fallbackFrameRate = 40;    // frames per second while the game sets no target
+    bool playsUnfocused = false;   // window mode: no pause when the window loses focus or is hidden
+    bool unpaced = false;          // window mode: frames back to back, each one target frame long
 };
 
 // The desktop game: owns the engine and every backend behind it (window or offscreen picture,
@@ -44,7 +46,8 @@ struct FrontEndDef {
 // engine), runs engine::Engine::Frame with the real length of the last frame, then draws the
 // scenes, the ad overlay and the pause screen, presents, and sleeps until the next frame is
 // due at Application::targetFrameRate (vertical sync as Application::vSyncCount says, off by
-// default in the game). Paused, minimised or hidden, it runs no frames and waits for events.
+// default in the game). Paused, minimised or hidden, it runs no frames and waits for events;
+// with playsUnfocused (the bot) only a pause asked for stops it.
 // It is the engine's scene-load observer while it lives (one front end at a time).
 class FrontEnd {
 public:
@@ -115,6 +118,8 @@ private:
     int fallbackFrameRate_;
     int width_ = 0;
     int height_ = 0;
+    bool playsUnfocused_ = false;
+    bool unpaced_ = false;
     bool paused_ = false;
     bool redraw_ = true;
     bool quit_ = false;

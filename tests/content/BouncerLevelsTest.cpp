@@ -25,7 +25,7 @@ class BouncerLevelsTest : public EngineTest {
 protected:
     void SetUp() override { content::RegisterGame(content::GameId::Bouncer); }
     void TearDown() override {
-        engine::Input::Reset();
+        engine::detail::InputFrame::Reset();
         EngineTest::TearDown();
         content::RegisterGame(content::GameId::Step);  // as the other content tests expect
     }

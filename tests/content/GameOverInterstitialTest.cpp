@@ -50,7 +50,8 @@ protected:
     void ContinueWithLife() {
         engine::Button& button = *canvas->buttonContinueWithLife;
         ASSERT_TRUE(button.IsInteractable());
-        button.Press();
+        button.OnPointerClick();  // the press animation forwards it 0.2 s later
+        driver.Seconds(0.2f, kDt);
         ASSERT_FALSE(player->isGameOver);
         driver.Frames(2, kDt);
     }

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIInput.h"
 #include "game/background/ColorManager.h"
@@ -31,6 +32,7 @@
 #include "game/ui/AnimButtonHierarchy.h"
 #include "game/ui/AnimationTransition.h"
 #include "game/ui/AnimationTransitionManager.h"
+#include "game/ui/ButtonAnimation.h"
 #include "game/ui/CanvasManager.h"
 
 namespace content_test {
@@ -262,13 +264,18 @@ TEST_F(GameSceneTest, ButtonNamesSelectTheirActions) {
         EXPECT_EQ(Dispatched(b->gameObject().name()), "") << b->gameObject().name();
         EXPECT_EQ(b->onClick.listenerCount(), 0) << b->gameObject().name();
     }
-    // Those are all the buttons, and each panel button sends its presses to the dispatch.
-    const auto buttons = FindAll<engine::Button>();
-    EXPECT_EQ(buttons.size(), std::size(kCases) + std::size(answers));
-    for (engine::Button* b : buttons) {
-        if (std::find(std::begin(answers), std::end(answers), b) == std::end(answers)) {
-            EXPECT_EQ(b->onClick.listenerCount(), 1) << b->gameObject().name();
+    // Every other control (the shop's arrows and select buttons, the sound toggle) selects no
+    // action, and every control of the panel and the shop sends its presses to the dispatch
+    // through its press animation.
+    for (engine::Selectable* s : FindAll<engine::Selectable>()) {
+        if (std::find(std::begin(answers), std::end(answers), s) != std::end(answers)) continue;
+        const std::string& name = s->gameObject().name();
+        bool listed = false;
+        for (const auto& c : kCases) listed = listed || c.button == s;
+        if (!listed) {
+            EXPECT_EQ(Dispatched(name), "") << name;
         }
+        EXPECT_NE(s->GetComponent<game::ButtonAnimation>(), nullptr) << name;
     }
 }
 
@@ -279,7 +286,10 @@ TEST_F(GameSceneTest, MaskButtonOpensTheShopAndTheCloseButtonClosesIt) {
     engine::GameObject& shop = canvas->canvasGroupMaskShop->gameObject();
     EXPECT_FALSE(shop.activeSelf());
     EXPECT_FALSE(canvas->canvasGroupMaskShop->blocksRaycasts);  // closed, it lets touches through
-    Named("ButtonMask")->GetComponent<engine::Button>()->Press();
+    canvas->OnGameOverEnded();  // the mask button is on the game-over panel
+    Named("ButtonMask")->GetComponent<engine::Button>()->OnPointerClick();
+    EXPECT_FALSE(shop.activeInHierarchy()) << "the press goes on after the button's shrink";
+    driver.Seconds(0.2f, kDt);
     EXPECT_TRUE(shop.activeInHierarchy());
     driver.Seconds(1.1f, kDt);
     EXPECT_FLOAT_EQ(canvas->canvasGroupMaskShop->alpha, 1.0f);

@@ -102,6 +102,28 @@ TEST_F(FrontEndInput, GoingToTheBackgroundPausesAndSavesThePreferences) {
     EXPECT_EQ(hooks.pauses, 2);
 }
 
+// A bot run with a frame limit once never ended after its window lost focus: paused frames
+// are not counted. The bot plays on instead; the store is still saved, and P still pauses.
+class FrontEndBotInput : public FrontEndInput {
+protected:
+    void SetUp() override {
+        playsUnfocused = true;
+        FrontEndInput::SetUp();
+    }
+};
+
+TEST_F(FrontEndBotInput, LosingFocusOrBeingHiddenDoesNotPauseTheBot) {
+    auto& fe = frontEnd();
+    const int saves = fe.preferences().SaveCount();
+    fe.Apply({Kind::FocusLost}, hooks);
+    fe.Apply({Kind::Hidden}, hooks);
+    EXPECT_FALSE(fe.paused());
+    EXPECT_EQ(hooks.pauses, 0);
+    EXPECT_EQ(fe.preferences().SaveCount(), saves + 2);
+    fe.Apply({Kind::TogglePause}, hooks);
+    EXPECT_TRUE(fe.paused());
+}
+
 TEST_F(FrontEndInput, PausedScreenSaysSoOverTheDimmedGame) {
     auto& fe = frontEnd();
     FramesAndDraw();

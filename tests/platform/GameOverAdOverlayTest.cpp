@@ -4,8 +4,6 @@
 
 #include <memory>
 
-#include "app/desktop/ContentAssets.h"
-#include "app/session/ContentScenes.h"
 #include "engine/events/EventRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -17,6 +15,7 @@
 #include "game/ui/CanvasManager.h"
 #include "platform/sdl/FrontEnd.h"
 #include "platform/sdl/OffscreenTarget.h"
+#include "tests/platform/GameFrontEnd.h"
 #include "tests/platform/OffscreenFixture.h"
 
 namespace {
@@ -30,12 +29,7 @@ constexpr float kDt = 1.0f / 40.0f;
 class GameOverAdOverlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        session::RegisterContentScenes();
-        platform::sdl::FrontEndDef def;
-        def.offscreen = true;
-        def.window = {.width = kWidth, .height = kHeight};
-        def.ads.enabled = true;  // the overlay, 3 s of real time
-        fe_ = std::make_unique<platform::sdl::FrontEnd>(def, desktop::ContentArt(), desktop::ContentSynth());
+        fe_ = MakeGameFrontEnd(kWidth, kHeight, true);  // the overlay counts 3 s of real time down
         ASSERT_TRUE(fe_->ok()) << fe_->error();
         fe_->preferences().SetInt("LIFE", 10);  // a continue for every game over
         game::GameManager::OnGameOverEnded.Subscribe(this, &GameOverAdOverlay::Ended);
@@ -60,6 +54,11 @@ protected:
         Frames(1);
         fe_->Apply({Kind::TouchUp, 0, pixel}, hooks_);
         Frames(1);
+    }
+    // A tap on a button, and the 0.2 s of its press animation after which the press takes effect.
+    void TapButton(const engine::Component& button) {
+        Tap(CentreOf(button));
+        Frames(8);
     }
     void TapLeftHalf() { Tap({kWidth * 0.25f, kHeight * 0.5f}); }
     engine::Vec2 CentreOf(const engine::Component& ui) const {
@@ -110,7 +109,7 @@ TEST_F(GameOverAdOverlay, TheFifthGameOverShowsTheOverlayOverThePanelAndContinue
         if (gameOver < 5) {
             EXPECT_FALSE(ads.isShowing());
             Frames(50);  // the panel fades in, its buttons slide into place
-            Tap(CentreOf(*canvas->buttonContinueWithLife));
+            TapButton(*canvas->buttonContinueWithLife);
             ASSERT_FALSE(player->isGameOver) << "continued";
             Frames(45);  // the panel fades out
         }
@@ -122,14 +121,14 @@ TEST_F(GameOverAdOverlay, TheFifthGameOverShowsTheOverlayOverThePanelAndContinue
     Frames(50);  // the panel has faded in behind the overlay
     EXPECT_EQ(TitleInk(), 0) << "the overlay lies over the panel";
     const int lives = fe_->preferences().GetInt("LIFE", -1);
-    Tap(CentreOf(*canvas->buttonContinueWithLife));
+    TapButton(*canvas->buttonContinueWithLife);
     EXPECT_TRUE(player->isGameOver) << "the overlay took the tap";
     EXPECT_EQ(fe_->preferences().GetInt("LIFE", -1), lives);
 
     for (int frame = 0; frame < 40 * 4 && ads.isShowing(); ++frame) Frames(1);
     ASSERT_FALSE(ads.isShowing()) << "the 3 s countdown ended";
     EXPECT_GT(TitleInk(), 200) << "the panel shows again";
-    Tap(CentreOf(*canvas->buttonContinueWithLife));
+    TapButton(*canvas->buttonContinueWithLife);
     EXPECT_FALSE(player->isGameOver) << "the panel's continue works after the ad";
     EXPECT_EQ(fe_->preferences().GetInt("LIFE", -1), lives - 1);
 }

@@ -30,6 +30,7 @@
 #include "game/ui/CanvasManager.h"
 #include "platform/sdl/FrontEnd.h"
 #include "platform/sdl/OffscreenTarget.h"
+#include "tests/platform/GameFrontEnd.h"
 #include "tests/platform/OffscreenFixture.h"
 #include "tests/platform/TempDir.h"
 
@@ -59,12 +60,7 @@ std::string ReadText(const std::string& path) {
 class GameScreenshot : public ::testing::Test {
 protected:
     void SetUp() override {
-        session::RegisterContentScenes();
-        platform::sdl::FrontEndDef def;
-        def.offscreen = true;
-        def.window = {.width = kWidth, .height = kHeight};
-        def.ads.enabled = false;
-        frontEnd_ = std::make_unique<platform::sdl::FrontEnd>(def, desktop::ContentArt(), desktop::ContentSynth());
+        frontEnd_ = MakeGameFrontEnd(kWidth, kHeight, false);
         ASSERT_TRUE(frontEnd_->ok()) << frontEnd_->error();
         s_current = this;
         engine::EventRegistry::SetRaiseObserver(&GameScreenshot::OnRaise);

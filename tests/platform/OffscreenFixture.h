@@ -79,6 +79,7 @@ protected:
         def.ads = ads;
         def.window.width = width;
         def.window.height = height;
+        def.playsUnfocused = playsUnfocused;
         frontEnd_ = std::make_unique<platform::sdl::FrontEnd>(def, art, synth);
         ASSERT_TRUE(frontEnd_->ok()) << frontEnd_->error();
         auto& scenes = engine::SceneManager::Current();
@@ -87,6 +88,7 @@ protected:
     }
 
     platform::sdl::FrontEnd& frontEnd() { return *frontEnd_; }
+    bool playsUnfocused = false;  // FrontEndDef::playsUnfocused of the next Start
 
     // Runs frames of 1/40 s and draws the picture.
     void FramesAndDraw(int frames = 1) {

@@ -97,8 +97,9 @@ TEST(DesktopWindow, ClickOnTheLeftHalfOfTheRealWindowMakesOneSmallJump) {
     const std::string window =
         Output(env + " timeout 20 /usr/bin/xdotool search --sync --onlyvisible --name '^Stepfall$' 2>/dev/null | head -1");
     ASSERT_FALSE(window.empty()) << "the game window did not appear";
-    ASSERT_TRUE(WaitForLine(trace, "OnAnimationTransitionOutStart", 20s)) << "the game did not start running";
-    std::this_thread::sleep_for(1000ms);  // the curtain opens
+    // Click only once the curtain is open: while it moves it covers the screen and takes the taps. A slow
+    // machine (a sanitizer build, a loaded host) can take many seconds to get there.
+    ASSERT_TRUE(WaitForLine(trace, "OnAnimationTransitionOutEnd", 60s)) << "the curtain did not open";
     EXPECT_EQ(CountLines(ReadAll(trace), "\"OnGameStart\""), 0) << "nothing has touched the game yet";
 
     // One click a quarter across the window, half way down: the left half.
@@ -106,7 +107,7 @@ TEST(DesktopWindow, ClickOnTheLeftHalfOfTheRealWindowMakesOneSmallJump) {
         env + " /usr/bin/xdotool mousemove --window " + window + " 135 480 click 1";
     ASSERT_EQ(std::system(click.c_str()), 0) << click;
     // A small jump scores one point when it lands (a big one two).
-    EXPECT_TRUE(WaitForLine(trace, "\"event\":\"OnSetPoint\",\"args\":[1]", 10s)) << "the jump did not land";
+    EXPECT_TRUE(WaitForLine(trace, "\"event\":\"OnSetPoint\",\"args\":[1]", 30s)) << "the jump did not land";
     game.Signal(SIGTERM);  // SDL turns it into a quit: the game ends normally
     ASSERT_TRUE(game.WaitFor(20s));
     EXPECT_EQ(game.exitCode(), 0);

@@ -18,6 +18,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/PrefsFiles.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
+#include "tests/support/NodeGuard.h"
 
 namespace {
 
@@ -46,10 +47,15 @@ const OddPath kOddPaths[] = {
          WriteBytes(path + "/inside.txt", "kept");
          return true;
      }},
-    {"FIFO", "a FIFO", [](const TempDir&, const std::string& path) { return ::mkfifo(path.c_str(), 0644) == 0; }},
+    // Under node, mkfifo and mknod report success without making a FIFO or a device on the real
+    // file system, so those two cases cannot be made there.
+    {"FIFO", "a FIFO",
+     [](const TempDir&, const std::string& path) {
+         return !STEPFALL_UNDER_NODE && ::mkfifo(path.c_str(), 0644) == 0;
+     }},
     {"character device", "a device",
      [](const TempDir&, const std::string& path) {
-         return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;  // what /dev/null is
+         return !STEPFALL_UNDER_NODE && ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;  // what /dev/null is
      }},
     {"socket", "a socket",
      [](const TempDir&, const std::string& path) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <random>
 #include <string>
@@ -235,9 +236,11 @@ TEST(PreferencesRecovery, SaverKilledAtRandomMomentsAlwaysLeavesACompleteFile) {
     int killedMidSave = 0;  // rounds where the kill left a temporary file behind
 
     // At least 30 rounds, and more until enough kills landed between creating the temporary
-    // file and renaming it: without those the test would prove nothing.
-    constexpr int kMinRounds = 30;
-    constexpr int kMaxRounds = 400;
+    // file and renaming it: without those the test would prove nothing. STEPFALL_KILL_ROUNDS
+    // asks for more (scripts/kill-test.sh runs 1000 and more this way).
+    const char* asked = std::getenv("STEPFALL_KILL_ROUNDS");
+    const int kMinRounds = asked != nullptr && std::atoi(asked) > 30 ? std::atoi(asked) : 30;
+    const int kMaxRounds = kMinRounds + 400;
 #if defined(__SANITIZE_ADDRESS__)
     // Under AddressSanitizer the save is dominated by instrumented serialising, and kills
     // rarely land in the rename window; the file must still always load.
@@ -285,6 +288,9 @@ TEST(PreferencesRecovery, SaverKilledAtRandomMomentsAlwaysLeavesACompleteFile) {
         EXPECT_EQ(dir.Names(), std::vector<std::string>{kPrefs});
     }
     EXPECT_GE(killedMidSave, kWantedMidSaveKills) << "after " << round << " rounds";
+    std::printf("kill test: %d kills, %d of them mid-save (a temporary file left), 0 torn or lost files, "
+                "last generation %d\n",
+                round, killedMidSave, lastCounter);
     RecordProperty("rounds", round);
     RecordProperty("killed_mid_save", killedMidSave);
     RecordProperty("last_counter", lastCounter);

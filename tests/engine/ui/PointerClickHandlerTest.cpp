@@ -86,4 +86,11 @@ TEST_F(PointerClickHandlerTest, HandlersHearEveryCompletedTouchOnTheirSelectable
     }
 }
 
+// A script's press (no touch) runs the button's click and then its handlers, as a tap does.
+TEST_F(PointerClickHandlerTest, AScriptPressReachesTheHandlersToo) {
+    button->interactable = false;
+    button->OnPointerClick();
+    EXPECT_EQ(journal, (std::vector<std::string>{"click", "handler"}));
+}
+
 }  // namespace

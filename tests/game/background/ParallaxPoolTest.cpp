@@ -44,6 +44,17 @@ int ExpectedRowOrder(float k) {
     return k == 1.0f ? -1 : 0;
 }
 
+TEST(ParallaxRowOrder, TruncatedTenfoldScaleDividedByTenOrMinusTen) {
+    const struct {
+        float k;
+        int order;
+    } cases[] = {{0.3f, 0}, {0.99f, 0}, {1.0f, -1}, {1.05f, 1}, {1.99f, 1}, {2.0f, 2}, {2.99f, 2}, {3.0f, 3}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(game::GameManager::ParallaxRowSortingOrder(c.k), c.order) << c.k;
+        EXPECT_EQ(ExpectedRowOrder(c.k), c.order) << c.k;
+    }
+}
+
 TEST_F(ParallaxPoolTest, RowAcrossAWideViewPlacesTenSpritesEachOneOwnWidthFurther) {
     for (const std::uint64_t seed : {1u, 2u, 3u}) {
         Build({0.0f, 0.0f, 2.0f}, 60.0f);  // a view so large that every sprite stays in it

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "StairsTestScene.h"
 
 using core_test::EventJournal;
@@ -47,6 +49,19 @@ TEST_F(DiamondLogicTest, CollectedInTheFrameThePlayerComesCloserThanOneAndAHalf)
         EXPECT_TRUE(platform.gameObject().activeSelf()) << "the platform stays";
         platform.diamond->gameObject().SetActive(false);
     }
+}
+
+// At the 32-bit maximum a collected diamond once wrapped the count negative (and the repair
+// then set it to 0); the count holds at the maximum.
+TEST_F(DiamondLogicTest, ACollectedDiamondAtTheMaximumCountKeepsTheCount) {
+    prefs.SetInt("DIAMOND", std::numeric_limits<int>::max());
+    BuildStairs();
+    PlatformLogic& platform = *gm->obstacleRectanglePrefabList[0];
+    player->transform().SetPosition(LoneDiamond(platform));
+    driver.Frame();
+    EXPECT_FALSE(platform.diamond->gameObject().activeSelf());
+    EXPECT_EQ(prefs.GetInt("DIAMOND"), std::numeric_limits<int>::max());
+    EXPECT_EQ(gm->diamond(), std::numeric_limits<int>::max());
 }
 
 TEST_F(DiamondLogicTest, WithoutAGameManagerTheDiamondIsTakenButNotCounted) {

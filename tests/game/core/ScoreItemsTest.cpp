@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -80,6 +82,28 @@ TEST_F(ScoreItemsTest, PointsLivesAndTheDiamondItemRaiseTheirEventsWithTheNewCou
     EXPECT_EQ(prefs.GetInt("DIAMOND"), 10);
     EXPECT_EQ(journal.entries, (Entries{"OnSetPoint(2)", "OnSetPoint(3)", "OnSetLife(-1)", "OnSetDiamond(10)"}));
     EXPECT_EQ(prefs.SaveCount(), 0) << "only the diamond property flushes";
+}
+
+// Diamonds at the 32-bit maximum plus more once wrapped to -2147483648, which the diamond
+// repair then set to 0. Counts hold at the ends of the range; spending is unchanged.
+TEST_F(ScoreItemsTest, CountsHoldAtTheEndsOfTheRangeInsteadOfWrapping) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    prefs.SetInt("LIFE", kMax - 1);
+    prefs.SetInt("DIAMOND", kMax);
+    auto& gm = *Build().gameManager;
+    EXPECT_EQ(gm.AddLife(3), kMax);
+    EXPECT_EQ(gm.AddDiamond(200), kMax);
+    EXPECT_EQ(gm.diamond(), kMax) << "no repair to 0";
+    EXPECT_EQ(gm.AddDiamond(-10), kMax - 10);
+    EXPECT_EQ(gm.AddLife(-1), kMax - 1);
+    EXPECT_EQ(prefs.GetInt("LIFE"), kMax - 1);
+    EXPECT_EQ(prefs.GetInt("DIAMOND"), kMax - 10);
+
+    prefs.SetInt("LIFE", kMin + 1);  // a hand-edited file may hold any count
+    auto& again = *Build().gameManager;
+    EXPECT_EQ(again.AddLife(-5), kMin);
+    EXPECT_EQ(again.AddLife(2), kMin + 2);
 }
 
 TEST_F(ScoreItemsTest, NegativeStoredDiamondsReadAsZeroAndAreRepairedDuringTheRead) {

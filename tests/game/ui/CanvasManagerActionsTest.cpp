@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,25 @@ TEST_F(CanvasManagerActionsTest, FreeRewardButtonIsUsedOncePerSceneWhateverTheOu
         Wait(1.0f);
         EXPECT_FALSE(used.gameObject().activeSelf());
         EXPECT_TRUE(other.gameObject().activeSelf());
+    }
+}
+
+// The free reward on top of a count near the 32-bit maximum once wrapped it negative.
+TEST_F(CanvasManagerActionsTest, FreeRewardsHoldCountsAtTheMaximum) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    for (const bool diamonds : {true, false}) {
+        SCOPED_TRACE(diamonds ? "diamonds" : "life");
+        engine::SceneManager::Current().UnloadAll();
+        prefs.DeleteAll();
+        engine::VideoAds::Reset();
+        GameOverPanelReady({.lives = diamonds ? 0 : kMax - 1, .diamonds = diamonds ? kMax - 100 : 0, .editor = true});
+        canvas->OnClickedButton((diamonds ? canvas->buttonGetFreeDiamonds : canvas->buttonGetFreeLife)->gameObject());
+        if (diamonds) {
+            EXPECT_EQ(gm->diamond(), kMax);
+            EXPECT_EQ(canvas->diamondText->text, "x " + std::to_string(kMax));
+        } else {
+            EXPECT_EQ(gm->GetLife(), kMax);
+        }
     }
 }
 
