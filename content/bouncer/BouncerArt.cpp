@@ -239,6 +239,17 @@ void DrawHill(Painter& p) {
     p.FillVertical(Ellipse{{0.0f, -2.5f}, {6.0f, 5.0f}}, Rgb(0.33f, 0.2f, 0.47f), Rgb(0.2f, 0.12f, 0.32f));
 }
 
+void DrawFern(Painter& p) {
+    // 6 x 6: fronds rising from the bottom edge to near the top, white to be tinted.
+    for (int i = 0; i < 7; ++i) {
+        const float x = -2.6f + 0.87f * static_cast<float>(i);
+        const float lean = (i % 2 == 0 ? 14.0f : -11.0f) + 2.0f * static_cast<float>(i - 3);
+        const float h = 3.6f + 0.9f * static_cast<float>((i * 5) % 3);
+        p.Fill(Rotate(Ellipse{{x, -3.0f + h * 0.5f}, {0.3f, h * 0.5f}}, {x, -3.0f}, lean), kWhite);
+    }
+    p.Fill(RoundBox{{0.0f, -2.0f}, {3.0f, 1.0f}, 0.0f}, kWhite);
+}
+
 void DrawHazeSolid(Painter& p) { p.Fill(RoundBox{{0.0f, 0.0f}, {4.0f, 4.0f}, 0.0f}, kWhite); }
 
 void DrawHaze(Painter& p) {
@@ -283,6 +294,7 @@ void AppendBouncerArt(std::vector<SpriteArt>& all) {
         {bs::kStar, {0.3f, 0.3f}, &DrawStar},
         {bs::kHill, {12.0f, 5.0f}, &DrawHill},
         {bs::kHaze, {8.0f, 8.0f}, &DrawHaze},
+        {bs::kFern, {6.0f, 6.0f}, &DrawFern},
         {bs::kHazeSolid, {8.0f, 8.0f}, &DrawHazeSolid},
     };
     for (const SpriteArt& a : art) all.push_back(a);
