@@ -38,9 +38,9 @@ void ApplyBot(session::Bot& bot, platform::HeadlessDriver& driver) {
 void BM_GameFrameDuringBotPlay(benchmark::State& state) {
     engine::Log::SetEchoToStderr(false);
     engine::Preferences prefs;  // in memory: a first-time player
-    engine::Preferences::SetCurrent(&prefs);
     content::RegisterScenes();
     platform::HeadlessDriver driver(1, 1080, 1920);
+    engine::Preferences::SetCurrent(&prefs);  // into the engine's fresh state
     session::GameEventListeners listeners;  // every game event has a handler, as in the runner
     session::Bot bot(1, {.reactionMin = 0.08f, .reactionMax = 0.12f});
     g_bot = &bot;

@@ -10,7 +10,7 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"

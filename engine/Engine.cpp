@@ -1,73 +1,63 @@
 #include "engine/Engine.h"
 
 #include "engine/ads/VideoAds.h"
-#include "engine/input/Input.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/Application.h"
+#include "engine/detail/EngineState.h"
 #include "engine/random/Random.h"
-#include "engine/routines/RoutineScheduler.h"
-#include "engine/scene/ComponentRunner.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/time/Time.h"
-#include "engine/tween/TweenService.h"
 #include "engine/ui/CanvasScaler.h"
 
 namespace engine {
 namespace {
-RoutineScheduler g_routines;
-TweenService g_tweens;
 
-void SyncRoutineClock() {
-    g_routines.SetTime(Time::time(), Time::realtimeSinceStartup(), Time::frameCount());
-}
+// The engine steps its own scheduler and tween service (a test may install others and step
+// them itself).
+void SyncRoutineClock(detail::EngineState& s) { s.ownRoutines.SetTime(s.time.time, s.time.realTime, s.time.frameCount); }
 
 void QuitScene(Scene& scene) {
     std::vector<Component*> all;
     scene.FindObjectsOfType(all);
     for (Component* c : all) c->OnApplicationQuit();
 }
+
+// Empties the scenes and lists of the state about to be replaced, while it still answers, so
+// that what its objects do as they go (OnDisable, OnDestroy) reaches the state they live in.
+void TearDown(detail::EngineState& s) {
+    s.scenes.UnloadAll();
+    s.components.Reset();
+    s.ownTweens.KillAll();
+    s.physics.Reset();
+}
+
 }  // namespace
 
-// Frees a component's routines when it is deactivated or destroyed.
-void StopRoutinesOf(Component& c) { g_routines.StopAll(c.GetId()); }
-
 Engine::Engine(std::uint64_t seed) {
-    SceneManager::Current().UnloadAll();
-    ComponentRunner::Current().Reset();
-    g_tweens.KillAll();
-    Time::Reset();
-    Application::Reset();
-    Input::Reset();
-    PhysicsWorld::Current().Reset();
+    TearDown(detail::State());
+    detail::ReplaceState();
     Random::Seed(seed);
-    VideoAds::Reset();
-    RoutineScheduler::SetCurrent(&g_routines);
-    TweenService::SetCurrent(&g_tweens);
-    SyncRoutineClock();
+    SyncRoutineClock(detail::State());
 }
 
 Engine::~Engine() {
-    SceneManager::Current().UnloadAll();
-    ComponentRunner::Current().Reset();
-    g_tweens.KillAll();
-    PhysicsWorld::Current().Reset();
+    TearDown(detail::State());
+    detail::ReplaceState();
 }
 
 void Engine::Frame(float delta) {
-    auto& runner = ComponentRunner::Current();
-    auto& scenes = SceneManager::Current();
-    auto& physics = PhysicsWorld::Current();
+    detail::EngineState& s = detail::State();
+    auto& runner = s.components;
+    auto& scenes = s.scenes;
+    auto& physics = s.physics;
+    TweenService& tweens = s.ownTweens;
 
     // 1. Time and input.
-    Time::BeginFrame(delta);
-    Input::BeginFrame();
+    detail::BeginTimeFrame(s.time, delta);
+    detail::InputFrame::Begin();
     CanvasScaler::FollowScreen();  // before touches are hit-tested
-    g_tweens.BeginFrame();
-    SyncRoutineClock();
+    tweens.BeginFrame();
+    SyncRoutineClock(s);
 
     // 2. Physics steps.
     runner.RunStarts();
-    auto& t = Time::state();
+    TimeState& t = s.time;
     while (t.fixedAccumulator >= t.fixedDeltaTime - 1e-7) {
         t.fixedAccumulator -= t.fixedDeltaTime;
         t.inFixedStep = true;
@@ -82,11 +72,11 @@ void Engine::Frame(float delta) {
     runner.RunUpdate();
 
     // 4. Frame routines.
-    g_routines.Resume(Time::time(), Time::realtimeSinceStartup(), Time::frameCount());
+    s.ownRoutines.Resume(t.time, t.realTime, t.frameCount);
 
     // 5. Tweens and delayed calls; a video ad that is showing counts down in real time.
-    g_tweens.Advance(Time::state().deltaTime, Time::unscaledDeltaTime());
-    VideoAds::Tick(Time::unscaledDeltaTime());
+    tweens.Advance(t.deltaTime, t.unscaledDeltaTime);
+    VideoAds::Tick(t.unscaledDeltaTime);
 
     // 6. LateUpdate.
     runner.RunLateUpdate();
@@ -97,7 +87,7 @@ void Engine::Frame(float delta) {
 }
 
 void Engine::Quit() {
-    auto& scenes = SceneManager::Current();
+    auto& scenes = detail::State().scenes;
     if (Scene* s = scenes.activeScene()) QuitScene(*s);
     QuitScene(scenes.persistentScene());
     Application::Quit();

@@ -1,13 +1,14 @@
 #include "engine/audio/AudioBackend.h"
 
+#include "engine/detail/EngineState.h"
+
 namespace engine {
-namespace {
-AudioBackend g_silent;
-AudioBackend* g_current = nullptr;
-}  // namespace
 
-AudioBackend& AudioBackend::Current() { return g_current != nullptr ? *g_current : g_silent; }
+AudioBackend& AudioBackend::Current() {
+    detail::EngineState& s = detail::State();
+    return s.audio != nullptr ? *s.audio : s.silentAudio;
+}
 
-void AudioBackend::SetCurrent(AudioBackend* backend) { g_current = backend; }
+void AudioBackend::SetCurrent(AudioBackend* backend) { detail::State().audio = backend; }
 
 }  // namespace engine

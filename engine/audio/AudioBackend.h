@@ -23,7 +23,7 @@ public:
     // Plays `clip` once on top of whatever the source already plays.
     virtual void PlayOneShot(ObjectId /*source*/, const AudioClip& /*clip*/, float /*volume*/) {}
 
-    // The process-wide backend; a silent one when none is set, so sources never check.
+    // The engine's backend; a silent one when none is set, so sources never check.
     static AudioBackend& Current();
     // Makes `backend` current; nullptr restores the silent one. The backend must stay alive
     // while it is current.

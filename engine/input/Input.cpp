@@ -2,81 +2,91 @@
 
 #include <algorithm>
 
+#include "engine/detail/EngineState.h"
+
 namespace engine {
 
+Input::State& Input::S() { return detail::State().input; }
+
 Touch* Input::Find(int fingerId) {
-    for (auto& t : touches_)
+    for (auto& t : S().touches)
         if (t.fingerId == fingerId) return &t;
     return nullptr;
 }
 
 Input::Button& Input::ButtonNamed(std::string_view name) {
-    for (auto& b : buttons_)
+    for (auto& b : S().buttons)
         if (b.name == name) return b;
-    buttons_.push_back({std::string(name), false, false});
-    return buttons_.back();
+    S().buttons.push_back({std::string(name), false, false});
+    return S().buttons.back();
 }
 
 float Input::GetAxis(std::string_view name) {
-    for (const auto& a : axes_)
+    for (const auto& a : S().axes)
         if (a.name == name) return a.value;
     return 0.0f;
 }
 
 bool Input::GetButtonDown(std::string_view name) {
-    for (const auto& b : buttons_)
+    for (const auto& b : S().buttons)
         if (b.name == name) return b.down;
     return false;
 }
 
 bool Input::GetButton(std::string_view name) {
-    for (const auto& b : buttons_)
+    for (const auto& b : S().buttons)
         if (b.name == name) return b.held;
     return false;
 }
 
 void Input::QueueTouchDown(int fingerId, Vec2 position) {
-    queued_.push_back({Event::Kind::Down, fingerId, position, {}});
+    S().queued.push_back({Event::Kind::Down, fingerId, position, {}});
 }
 void Input::QueueTouchMove(int fingerId, Vec2 position) {
-    queued_.push_back({Event::Kind::Move, fingerId, position, {}});
+    S().queued.push_back({Event::Kind::Move, fingerId, position, {}});
 }
-void Input::QueueTouchUp(int fingerId) { queued_.push_back({Event::Kind::Up, fingerId, {}, {}}); }
+void Input::QueueTouchUp(int fingerId) { S().queued.push_back({Event::Kind::Up, fingerId, {}, {}}); }
 
 void Input::SetAxis(std::string_view name, float value) {
-    for (auto& a : axes_)
+    for (auto& a : S().axes)
         if (a.name == name) {
             a.value = value;
             return;
         }
-    axes_.push_back({std::string(name), value});
+    S().axes.push_back({std::string(name), value});
 }
 
 void Input::QueueButtonDown(std::string_view name) {
-    queued_.push_back({Event::Kind::ButtonDown, 0, {}, std::string(name)});
+    S().queued.push_back({Event::Kind::ButtonDown, 0, {}, std::string(name)});
 }
 void Input::QueueButtonUp(std::string_view name) {
-    queued_.push_back({Event::Kind::ButtonUp, 0, {}, std::string(name)});
+    S().queued.push_back({Event::Kind::ButtonUp, 0, {}, std::string(name)});
 }
 
-void Input::BeginFrame() {
+void detail::InputFrame::Begin() {
+    using Event = Input::Event;
+    using Button = Input::Button;
+    auto S = [] () -> Input::State& { return Input::S(); };
+    auto Find = [](int id) { return Input::Find(id); };
+    auto ButtonNamed = [](std::string_view n) -> Button& { return Input::ButtonNamed(n); };
+    auto QueueTouchUp = [](int id) { Input::QueueTouchUp(id); };
     // Touches that ended last frame leave; the others rest until moved again.
-    touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
+    S().touches.erase(std::remove_if(S().touches.begin(), S().touches.end(),
                                   [](const Touch& t) {
                                       return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
                                   }),
-                   touches_.end());
-    for (auto& t : touches_) t.phase = TouchPhase::Stationary;
-    for (auto& b : buttons_) b.down = false;
+                   S().touches.end());
+    for (auto& t : S().touches) t.phase = TouchPhase::Stationary;
+    for (auto& b : S().buttons) b.down = false;
 
-    for (const auto& e : queued_) {
+    for (const auto& e : S().queued) {
         switch (e.kind) {
             case Event::Kind::Down:
                 if (Touch* t = Find(e.fingerId)) {
                     t->phase = TouchPhase::Began;
                     t->position = e.position;
                 } else {
-                    touches_.push_back({e.fingerId, TouchPhase::Began, e.position});
+                    S().touches.push_back({e.fingerId, TouchPhase::Began, e.position});
                 }
                 break;
             case Event::Kind::Move:
@@ -90,7 +100,7 @@ void Input::BeginFrame() {
                 // it is released at the next frame.
                 if (Touch* t = Find(e.fingerId)) {
                     if (t->phase == TouchPhase::Began) {
-                        queuedNextFrame_.push_back(e.fingerId);
+                        S().queuedNextFrame.push_back(e.fingerId);
                     } else {
                         t->phase = TouchPhase::Ended;
                     }
@@ -105,17 +115,12 @@ void Input::BeginFrame() {
             case Event::Kind::ButtonUp: ButtonNamed(e.button).held = false; break;
         }
     }
-    queued_.clear();
-    for (int id : queuedNextFrame_) QueueTouchUp(id);
-    queuedNextFrame_.clear();
+    S().queued.clear();
+    for (int id : S().queuedNextFrame) QueueTouchUp(id);
+    S().queuedNextFrame.clear();
 }
 
-void Input::Reset() {
-    touches_.clear();
-    queued_.clear();
-    queuedNextFrame_.clear();
-    axes_.clear();
-    buttons_.clear();
-}
+
+void detail::InputFrame::Reset() { Input::S() = Input::State{}; }
 
 }  // namespace engine

@@ -7,6 +7,10 @@
 
 namespace engine {
 
+namespace detail {
+struct InputFrame;
+}
+
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 // One finger on the screen. Positions are pixels, origin bottom-left, y up.
@@ -36,9 +40,9 @@ private:
 // is in its Began phase for exactly that frame.
 class Input {
 public:
-    static int touchCount() { return static_cast<int>(touches_.size()); }
-    static const Touch& GetTouch(int index) { return touches_[static_cast<std::size_t>(index)]; }
-    static const std::vector<Touch>& touches() { return touches_; }
+    static int touchCount() { return static_cast<int>(S().touches.size()); }
+    static const Touch& GetTouch(int index) { return S().touches[static_cast<std::size_t>(index)]; }
+    static const std::vector<Touch>& touches() { return S().touches; }
 
     static float GetAxis(std::string_view name);
     static bool GetButtonDown(std::string_view name);  // pressed in this frame
@@ -52,11 +56,8 @@ public:
     static void QueueButtonDown(std::string_view name);
     static void QueueButtonUp(std::string_view name);
 
-    // Engine side: ends last frame's phases and applies the queued events.
-    static void BeginFrame();
-    static void Reset();
-
 private:
+    friend struct detail::InputFrame;
     struct Event {
         enum class Kind { Down, Move, Up, ButtonDown, ButtonUp } kind;
         int fingerId;
@@ -75,11 +76,27 @@ private:
     static Touch* Find(int fingerId);
     static Button& ButtonNamed(std::string_view name);
 
-    static inline std::vector<Touch> touches_;
-    static inline std::vector<Event> queued_;
-    static inline std::vector<int> queuedNextFrame_;
-    static inline std::vector<Axis> axes_;
-    static inline std::vector<Button> buttons_;
+public:
+    // What the input holds between frames, part of the engine's state.
+    struct State {
+        std::vector<Touch> touches;
+        std::vector<Event> queued;
+        std::vector<int> queuedNextFrame;
+        std::vector<Axis> axes;
+        std::vector<Button> buttons;
+    };
+
+private:
+    static State& S();  // the running engine's (engine/detail/EngineState.h)
 };
+
+namespace detail {
+// Ends last frame's phases and applies the queued events (frame step 1).
+struct InputFrame {
+    static void Begin();
+    // Forgets every touch, axis, button and queued event (a new engine starts without them).
+    static void Reset();
+};
+}  // namespace detail
 
 }  // namespace engine

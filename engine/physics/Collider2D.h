@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/math/Vec2.h"
-#include "engine/physics/PhysicsHandle.h"
+#include "engine/physics/detail/PhysicsHandle.h"
 #include "engine/render/Bounds.h"
 #include "engine/scene/Component.h"
 

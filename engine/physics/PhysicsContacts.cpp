@@ -1,7 +1,7 @@
 // Contacts: recorded during a step (Box2D's begins and the trigger tracker's), delivered after it.
 #include <algorithm>
 
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/physics/detail/PhysicsState.h"
 #include "engine/scene/GameObject.h"
 

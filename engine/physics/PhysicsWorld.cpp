@@ -1,4 +1,6 @@
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/PhysicsWorld.h"
+
+#include "engine/detail/EngineState.h"
 
 #include "engine/physics/detail/ColliderGeometry.h"
 #include "engine/physics/detail/PhysicsState.h"
@@ -103,12 +105,9 @@ void ApplyPendingPushes(BodyRecord& rec) {
 
 }  // namespace
 
-// A process-wide world that is never destroyed: components that outlive static destruction
-// order (a scene torn down at exit) may still unregister safely.
-PhysicsWorld& PhysicsWorld::Current() {
-    static PhysicsWorld* world = new PhysicsWorld();
-    return *world;
-}
+// The running engine's world (the engine state is never freed at exit, so components torn
+// down at exit may still unregister safely).
+PhysicsWorld& PhysicsWorld::Current() { return detail::State().physics; }
 
 PhysicsWorld::PhysicsWorld() : state_(std::make_unique<PhysicsState>()) {}
 PhysicsWorld::~PhysicsWorld() { Reset(); }

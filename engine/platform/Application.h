@@ -27,39 +27,36 @@ struct ApplicationState {
 // The front end reads the frame rate and sync count; tests read the counters.
 class Application {
 public:
-    static int targetFrameRate() { return s_.targetFrameRate; }
-    static void SetTargetFrameRate(int fps) { s_.targetFrameRate = fps; }
-    static int vSyncCount() { return s_.vSyncCount; }
-    static void SetVSyncCount(int count) { s_.vSyncCount = count; }
+    static int targetFrameRate() { return S().targetFrameRate; }
+    static void SetTargetFrameRate(int fps) { S().targetFrameRate = fps; }
+    static int vSyncCount() { return S().vSyncCount; }
+    static void SetVSyncCount(int count) { S().vSyncCount = count; }
 
     // A full garbage collection; the engine has no collector, so it is counted only.
-    static void CollectGarbage() { ++s_.garbageCollections; }
+    static void CollectGarbage() { ++S().garbageCollections; }
     // Unloads unused assets; counted only.
-    static void UnloadUnusedAssets() { ++s_.assetUnloads; }
-    static int garbageCollections() { return s_.garbageCollections; }
-    static int assetUnloads() { return s_.assetUnloads; }
+    static void UnloadUnusedAssets() { ++S().assetUnloads; }
+    static int garbageCollections() { return S().garbageCollections; }
+    static int assetUnloads() { return S().assetUnloads; }
 
     // True in the development environment (editor): the ad simulator takes shortcuts.
-    static bool isEditor() { return s_.isEditor; }
-    static void SetEditor(bool editor) { s_.isEditor = editor; }
+    static bool isEditor() { return S().isEditor; }
+    static void SetEditor(bool editor) { S().isEditor = editor; }
 
     // Opens an external link through the installed opener. Only http and https links are
     // opened (IsWebLink), never through a shell; any other link is refused with a warning.
     // False when refused, without an opener, or when the opener fails.
     static bool OpenURL(std::string_view url);
-    static void SetLinkOpener(LinkOpener* opener) { s_.linkOpener = opener; }
-    static LinkOpener* linkOpener() { return s_.linkOpener; }
-    static const std::string& lastOpenedURL() { return s_.lastURL; }
+    static void SetLinkOpener(LinkOpener* opener) { S().linkOpener = opener; }
+    static LinkOpener* linkOpener() { return S().linkOpener; }
+    static const std::string& lastOpenedURL() { return S().lastURL; }
 
     // Asks the front end to quit after this frame.
-    static void Quit() { s_.quitRequested = true; }
-    static bool quitRequested() { return s_.quitRequested; }
-
-    using State = ApplicationState;
-    static void Reset() { s_ = State{}; }
+    static void Quit() { S().quitRequested = true; }
+    static bool quitRequested() { return S().quitRequested; }
 
 private:
-    static inline State s_;
+    static ApplicationState& S();  // the running engine's (engine/detail/EngineState.h)
 };
 
 }  // namespace engine

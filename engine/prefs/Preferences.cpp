@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/detail/EngineState.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferencesFormat.h"
 #include "engine/prefs/PrefsFiles.h"
@@ -9,13 +10,6 @@
 
 namespace engine {
 namespace {
-
-Preferences* g_current = nullptr;
-
-Preferences& BuiltInStore() {
-    static Preferences store;
-    return store;
-}
 
 template <class T>
 const T* Find(const PreferenceMap& values, std::string_view key) {
@@ -30,12 +24,16 @@ Preferences::Preferences(std::string path) : path_(std::move(path)) {}
 Preferences::Preferences(PrefsStorage& storage) : path_(storage.Name()), storage_(&storage) {}
 
 Preferences::~Preferences() {
-    if (g_current == this) g_current = nullptr;
+    detail::EngineState& s = detail::State();
+    if (s.preferences == this) s.preferences = nullptr;
 }
 
-Preferences& Preferences::Current() { return g_current != nullptr ? *g_current : BuiltInStore(); }
+Preferences& Preferences::Current() {
+    detail::EngineState& s = detail::State();
+    return s.preferences != nullptr ? *s.preferences : s.memoryPreferences;
+}
 
-void Preferences::SetCurrent(Preferences* store) { g_current = store; }
+void Preferences::SetCurrent(Preferences* store) { detail::State().preferences = store; }
 
 bool Preferences::Load() {
     if (path_.empty()) return true;

@@ -66,9 +66,10 @@ public:
     // Successful saves so far, in-memory ones included; tests count flushes with it.
     int SaveCount() const { return saveCount_; }
 
-    // The process-wide store that game code reads and writes.
+    // The engine's store that game code reads and writes.
     static Preferences& Current();
-    // Makes store the current one; nullptr restores the built-in in-memory store. The store
+    // Makes store the current one; nullptr restores the engine's built-in in-memory store
+    // (fresh with each engine). The store
     // must outlive its time as current (a store that is destroyed while current unsets itself).
     static void SetCurrent(Preferences* store);
 

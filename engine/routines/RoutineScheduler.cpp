@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/detail/EngineState.h"
+
 namespace engine {
 
 namespace {
@@ -14,8 +16,13 @@ RoutineScheduler::~RoutineScheduler() {
     resuming_ = true;  // skips compacting the order list after every destroy
     for (std::uint32_t i = 0; i < slots_.size(); ++i)
         if (slots_[i].live) Destroy({i, slots_[i].generation});
-    if (current_ == this) current_ = nullptr;
+    detail::EngineState& s = detail::State();
+    if (s.routines == this) s.routines = nullptr;
 }
+
+RoutineScheduler* RoutineScheduler::Current() { return detail::State().routines; }
+
+void RoutineScheduler::SetCurrent(RoutineScheduler* scheduler) { detail::State().routines = scheduler; }
 
 RoutineHandle RoutineScheduler::Start(Routine routine, ObjectId owner) {
     Routine::Handle coroutine = routine.Release();

@@ -37,9 +37,10 @@ public:
     // Destroys every routine still running. Must not be called from inside one.
     ~RoutineScheduler();
 
-    // The process-wide scheduler, or nullptr when none is set.
-    static RoutineScheduler* Current() { return current_; }
-    static void SetCurrent(RoutineScheduler* scheduler) { current_ = scheduler; }
+    // The engine's scheduler (its own, unless SetCurrent put another), or nullptr when the
+    // one set is gone.
+    static RoutineScheduler* Current();
+    static void SetCurrent(RoutineScheduler* scheduler);
 
     // Runs the routine at once up to its first wait. Returns an empty handle if it ended there
     // (or had nothing to run, or its owner is already dead).
@@ -104,7 +105,6 @@ private:
     std::uint64_t pass_ = 0;  // counts Resume calls
     bool resuming_ = false;
 
-    static inline RoutineScheduler* current_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/scene/GameObject.h"
 
-#include "engine/scene/ComponentRunner.h"
+#include "engine/detail/ComponentRunner.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/CloneMap.h"
-#include "engine/scene/ComponentRunner.h"
+#include "engine/detail/ComponentRunner.h"
 
 namespace engine {
 

@@ -1,29 +1,34 @@
 #include "engine/scene/SceneManager.h"
 
+#include "engine/detail/EngineState.h"
 #include "engine/log/Log.h"
 
 namespace engine {
 
-SceneManager& SceneManager::Current() {
-    static SceneManager manager;
-    return manager;
+SceneManager& SceneManager::Current() { return detail::State().scenes; }
+
+// Registered once per process (content registers before the first engine starts), so the
+// builders outlive every engine.
+std::vector<SceneManager::Entry>& SceneManager::Entries() {
+    static std::vector<Entry> entries;
+    return entries;
 }
 
 void SceneManager::Register(std::string name, SceneBuilder builder, int buildIndex) {
-    if (buildIndex < 0) buildIndex = static_cast<int>(entries_.size());
-    for (auto& e : entries_)
+    if (buildIndex < 0) buildIndex = static_cast<int>(Entries().size());
+    for (auto& e : Entries())
         if (e.name == name) {
             e.builder = std::move(builder);
             e.buildIndex = buildIndex;
             return;
         }
-    entries_.push_back({std::move(name), buildIndex, std::move(builder)});
+    Entries().push_back({std::move(name), buildIndex, std::move(builder)});
 }
 
 void SceneManager::Unregister(std::string_view name) {
-    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+    for (auto it = Entries().begin(); it != Entries().end(); ++it)
         if (it->name == name) {
-            entries_.erase(it);
+            Entries().erase(it);
             pending_ = nullptr;  // it pointed into the list
             return;
         }
@@ -32,13 +37,13 @@ void SceneManager::Unregister(std::string_view name) {
 bool SceneManager::IsRegistered(std::string_view name) const { return FindEntry(name) != nullptr; }
 
 const SceneManager::Entry* SceneManager::FindEntry(std::string_view name) const {
-    for (const auto& e : entries_)
+    for (const auto& e : Entries())
         if (e.name == name) return &e;
     return nullptr;
 }
 
 const SceneManager::Entry* SceneManager::FindEntry(int buildIndex) const {
-    for (const auto& e : entries_)
+    for (const auto& e : Entries())
         if (e.buildIndex == buildIndex) return &e;
     return nullptr;
 }

@@ -14,8 +14,9 @@ namespace engine {
 // scene together when it returns.
 using SceneBuilder = std::function<void(Scene&)>;
 
-// The registered scenes, the loaded one and the persistent scene of objects that survive
-// loads. A load is applied at the end of the frame in which it was asked for.
+// The registered scenes (the process's), the loaded one and the persistent scene of objects
+// that survive loads (the running engine's). A load is applied at the end of the frame in
+// which it was asked for.
 class SceneManager {
 public:
     static SceneManager& Current();
@@ -26,7 +27,7 @@ public:
     // Forgets a registration (a product switching to another game's build list); the loaded
     // scene stays until the next load, a pending load is dropped. Unknown names are ignored.
     void Unregister(std::string_view name);
-    int sceneCountInBuildSettings() const { return static_cast<int>(entries_.size()); }
+    int sceneCountInBuildSettings() const { return static_cast<int>(Entries().size()); }
 
     // Asks for a load at the end of this frame. False (and an error line) for an unknown scene.
     bool LoadScene(std::string_view name);
@@ -59,7 +60,7 @@ private:
     const Entry* FindEntry(int buildIndex) const;
     void Load(const Entry& entry);
 
-    std::vector<Entry> entries_;
+    static std::vector<Entry>& Entries();  // the process's, not one engine's
     std::unique_ptr<Scene> active_;
     Scene persistent_{"DontDestroyOnLoad"};
     const Entry* pending_ = nullptr;

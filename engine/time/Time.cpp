@@ -1,8 +1,12 @@
 #include "engine/time/Time.h"
 
+#include "engine/detail/EngineState.h"
+
 namespace engine {
 
-void Time::BeginFrame(float realDelta) {
+TimeState& Time::S() { return detail::State().time; }
+
+void detail::BeginTimeFrame(TimeState& s_, float realDelta) {
     float dt = realDelta < 0.0f ? 0.0f : realDelta;
     if (dt > s_.maximumDeltaTime) dt = s_.maximumDeltaTime;
     s_.unscaledDeltaTime = dt;

@@ -3,6 +3,7 @@
 
 namespace engine {
 
+// The clock's state, part of the engine's state.
 struct TimeState {
     float deltaTime = 0.0f;
     float unscaledDeltaTime = 0.0f;
@@ -23,30 +24,28 @@ struct TimeState {
 class Time {
 public:
     // Seconds of the current frame, scaled; inside a physics step, the physics step.
-    static float deltaTime() { return s_.inFixedStep ? s_.fixedDeltaTime : s_.deltaTime; }
-    static float unscaledDeltaTime() { return s_.unscaledDeltaTime; }
-    static float fixedDeltaTime() { return s_.fixedDeltaTime; }
+    static float deltaTime() { return S().inFixedStep ? S().fixedDeltaTime : S().deltaTime; }
+    static float unscaledDeltaTime() { return S().unscaledDeltaTime; }
+    static float fixedDeltaTime() { return S().fixedDeltaTime; }
     // Game seconds since the engine started.
-    static double time() { return s_.time; }
+    static double time() { return S().time; }
     // Real seconds since the engine started.
-    static double realtimeSinceStartup() { return s_.realTime; }
-    static float timeScale() { return s_.timeScale; }
-    static void SetTimeScale(float scale) { s_.timeScale = scale < 0.0f ? 0.0f : scale; }
-    static float maximumDeltaTime() { return s_.maximumDeltaTime; }
-    static void SetMaximumDeltaTime(float seconds) { s_.maximumDeltaTime = seconds; }
+    static double realtimeSinceStartup() { return S().realTime; }
+    static float timeScale() { return S().timeScale; }
+    static void SetTimeScale(float scale) { S().timeScale = scale < 0.0f ? 0.0f : scale; }
+    static float maximumDeltaTime() { return S().maximumDeltaTime; }
+    static void SetMaximumDeltaTime(float seconds) { S().maximumDeltaTime = seconds; }
     // Frames begun since the engine started; the first frame is 1.
-    static std::uint64_t frameCount() { return s_.frameCount; }
-    static bool inFixedStep() { return s_.inFixedStep; }
-
-    // Engine side.
-    using State = TimeState;
-    static void Reset() { s_ = State{}; }
-    // Starts a frame that lasted `realDelta` seconds.
-    static void BeginFrame(float realDelta);
-    static State& state() { return s_; }
+    static std::uint64_t frameCount() { return S().frameCount; }
+    static bool inFixedStep() { return S().inFixedStep; }
 
 private:
-    static inline State s_;
+    static TimeState& S();  // the running engine's (engine/detail/EngineState.h)
 };
+
+namespace detail {
+// Starts a frame that lasted `realDelta` seconds (frame step 1).
+void BeginTimeFrame(TimeState& time, float realDelta);
+}  // namespace detail
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/tween/TweenService.h"
 
+#include "engine/detail/EngineState.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -11,7 +13,6 @@ using tween_detail::TweenKind;
 
 namespace {
 
-TweenService* g_current = nullptr;
 
 // The property of a tween driven by getter/setter callables; the target is its FloatAccessors.
 constexpr TweenProperty kFloatAccessors{
@@ -58,16 +59,16 @@ struct TweenService::BusyScope {
 TweenService::TweenService() { AddChunk(); }
 
 TweenService::~TweenService() {
-    if (g_current == this) g_current = nullptr;
+    detail::EngineState& s = detail::State();
+    if (s.tweens == this) s.tweens = nullptr;
 }
 
 TweenService& TweenService::Current() {
-    if (g_current) return *g_current;
-    static TweenService fallback;
-    return fallback;
+    detail::EngineState& s = detail::State();
+    return s.tweens ? *s.tweens : s.ownTweens;
 }
 
-void TweenService::SetCurrent(TweenService* service) { g_current = service; }
+void TweenService::SetCurrent(TweenService* service) { detail::State().tweens = service; }
 
 // ---- Starting --------------------------------------------------------------------------------
 

@@ -24,13 +24,10 @@ public:
 
     // The canvases that are active and enabled, in the order they became so. UI queries start
     // from these instead of walking the whole scene.
-    static const std::vector<Canvas*>& enabledCanvases() { return s_enabled; }
+    static const std::vector<Canvas*>& enabledCanvases();
 
-    void OnEnable() override { s_enabled.push_back(this); }
-    void OnDisable() override { s_enabled.erase(std::remove(s_enabled.begin(), s_enabled.end(), this), s_enabled.end()); }
-
-private:
-    static inline std::vector<Canvas*> s_enabled;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/detail/EngineState.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -14,18 +15,19 @@ float CanvasScaler::FactorFor(Vec2 reference, int width, int height) {
 }
 
 void CanvasScaler::FollowScreen() {
-    for (CanvasScaler* scaler : s_enabled) scaler->Apply();
+    for (CanvasScaler* scaler : detail::State().canvasScalers) scaler->Apply();
 }
 
 void CanvasScaler::OnEnable() {
     canvas_ = GetComponent<Canvas>();
     appliedWidth_ = -1;
-    s_enabled.push_back(this);
+    detail::State().canvasScalers.push_back(this);
     Apply();
 }
 
 void CanvasScaler::OnDisable() {
-    s_enabled.erase(std::remove(s_enabled.begin(), s_enabled.end(), this), s_enabled.end());
+    std::vector<CanvasScaler*>& enabled = detail::State().canvasScalers;
+    enabled.erase(std::remove(enabled.begin(), enabled.end(), this), enabled.end());
 }
 
 void CanvasScaler::Apply() {

@@ -34,7 +34,6 @@ public:
 private:
     void Apply();
 
-    static inline std::vector<CanvasScaler*> s_enabled;
     Canvas* canvas_ = nullptr;  // on the same object: they live and die together
     int appliedWidth_ = -1;
     int appliedHeight_ = -1;

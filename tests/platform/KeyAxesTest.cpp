@@ -17,9 +17,9 @@ SDL_Event Key(Uint32 type, SDL_Keycode key, bool repeat = false) {
 
 class KeyAxesTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Input::Reset(); }
-    void TearDown() override { engine::Input::Reset(); }
-    static void NextFrame() { engine::Input::BeginFrame(); }
+    void SetUp() override { engine::detail::InputFrame::Reset(); }
+    void TearDown() override { engine::detail::InputFrame::Reset(); }
+    static void NextFrame() { engine::detail::InputFrame::Begin(); }
     KeyAxes keys;
 };
 

@@ -33,14 +33,6 @@ session::PlaySettings PlaySettingsFor(const RunnerOptions& options, const std::v
     return settings;
 }
 
-class CurrentPrefs {
-public:
-    explicit CurrentPrefs(engine::Preferences& prefs) { engine::Preferences::SetCurrent(&prefs); }
-    ~CurrentPrefs() { engine::Preferences::SetCurrent(nullptr); }
-    CurrentPrefs(const CurrentPrefs&) = delete;
-    CurrentPrefs& operator=(const CurrentPrefs&) = delete;
-};
-
 // One run: owns the engine and the play session while it lasts.
 int Execute(const RunnerOptions& options, const std::vector<ScriptCommand>& script, RunResult& result) {
     session::PlaySession play(PlaySettingsFor(options, script), &result.err);
@@ -50,10 +42,11 @@ int Execute(const RunnerOptions& options, const std::vector<ScriptCommand>& scri
     }
 
     engine::Preferences prefs(options.prefsPath);  // an empty path keeps it in memory
-    const CurrentPrefs currentPrefs(prefs);
     const session::LogCapture log(play);
     platform::HeadlessDriver driver(options.seed, options.screenWidth, options.screenHeight);
-    // The engine was just reset; the run's settings go on top of the clean start.
+    // The engine's state was just made afresh; the run's store and settings go into it (the
+    // store stays current through the engine's teardown, which drops it with the state).
+    engine::Preferences::SetCurrent(&prefs);
     engine::Application::SetEditor(options.dev);
     engine::SimulatedAdSettings& ads = engine::VideoAds::Simulated().settings;
     ads.ready = options.adReady;

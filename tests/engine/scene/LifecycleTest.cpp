@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/CloneMap.h"
-#include "engine/scene/ComponentRunner.h"
+#include "engine/detail/ComponentRunner.h"
 #include "engine/scene/Templates.h"
 #include "engine/tween/TweenService.h"
 #include "support/EngineTest.h"

@@ -45,7 +45,7 @@ inline engine::GameObject& BuildPuff(engine::Scene& assets) {
 class BouncerTest : public EngineTest {
 protected:
     void TearDown() override {
-        engine::Input::Reset();
+        engine::detail::InputFrame::Reset();
         EngineTest::TearDown();
     }
 

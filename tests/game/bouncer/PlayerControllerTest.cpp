@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BouncerFixture.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 
 using bouncer_test::BouncerTest;
 using bouncer_test::kStep;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/detail/EngineState.h"
 #include "engine/time/Time.h"
 #include "game/player/PlayerTestScene.h"
 
@@ -122,7 +123,7 @@ TEST_F(ContinuousMoveTest, APhysicsStepMovesByTheLeadPlusFivePlusSpeedOver100) {
         player->transform().SetPosition({start.x + k.lead, 6.0f, 0.0f});
         hazard->speed = k.speed;
         hazard->DoMove();
-        engine::Time::state().fixedDeltaTime = k.dt;
+        engine::detail::State().time.fixedDeltaTime = k.dt;
 
         hazard->FixedUpdate();
 
@@ -134,7 +135,7 @@ TEST_F(ContinuousMoveTest, APhysicsStepMovesByTheLeadPlusFivePlusSpeedOver100) {
         EXPECT_FLOAT_EQ(at.x, moved.x);
         EXPECT_FLOAT_EQ(at.y, moved.y + (6.0f - moved.y) * fraction);
         EXPECT_EQ(at.z, 0.0f);
-        engine::Time::state().fixedDeltaTime = 0.02f;
+        engine::detail::State().time.fixedDeltaTime = 0.02f;
     }
 }
 

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-// Engine side: a component's slot in the physics world (-1 while it takes no part).
+// A component's slot in the physics world (-1 while it takes no part).
 // A copy starts unregistered, so a cloned component gets its own slot when it is enabled.
 struct PhysicsHandle {
     int index = -1;

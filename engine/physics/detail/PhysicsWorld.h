@@ -54,7 +54,7 @@ public:
     int bodyCount() const;
     std::size_t pendingContactCount() const;
 
-    // Engine side: registration from the components' OnEnable/OnDisable.
+    // Registration from the components' OnEnable/OnDisable.
     void AddCollider(Collider2D& collider);
     void RemoveCollider(Collider2D& collider);
     void AddBody(Rigidbody2D& body);

@@ -1,16 +1,23 @@
-#include "engine/scene/ComponentRunner.h"
+#include "engine/detail/ComponentRunner.h"
 
 #include <algorithm>
 
+#include "engine/detail/EngineState.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
 
-void StopRoutinesOf(Component& c);
+namespace {
+
+// Frees a component's routines when it is deactivated or destroyed.
+void StopRoutinesOf(const Component& c) {
+    if (RoutineScheduler* routines = RoutineScheduler::Current()) routines->StopAll(c.GetId());
+}
+
+}  // namespace
 
 ComponentRunner& ComponentRunner::Current() {
-    static ComponentRunner runner;
-    return runner;
+    return detail::State().components;
 }
 
 std::vector<Component*>& ComponentRunner::ListFor(std::uint8_t hook) {
