@@ -303,10 +303,15 @@ void SyncCollider(PhysicsState& s, int index, WakeAround& wake) {
     ColliderRecord& rec = s.colliders[static_cast<std::size_t>(index)];
     Collider2D& collider = *rec.owner;
     const Transform& own = *rec.transform;
-    // Fast path, most colliders on most steps: a root collider whose inputs are all unchanged.
+    // Fast path, most colliders on most steps: nothing it follows from changed. Any change to
+    // an ancestor (a rigid body's transform included) changes the transform's world version.
     const ColliderInputs inputs = InputsOf(collider, own);
-    if (rec.fixture && !s.attachmentsDirty && inputs.parent == nullptr && inputs == rec.inputs) return;
+    const std::uint32_t version = own.worldVersion();
+    if (rec.fixture && !s.attachmentsDirty && inputs == rec.inputs &&
+        (inputs.parent == nullptr || version == rec.worldVersion))
+        return;
     rec.inputs = inputs;
+    rec.worldVersion = version;
 
     const bool reattach = s.attachmentsDirty || own.parent() != rec.builtParent;
     if (rec.fixture && reattach && ResolveBody(s, collider) != rec.bodyIndex) DestroyFixture(s, rec);
