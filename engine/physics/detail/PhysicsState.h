@@ -89,6 +89,8 @@ struct ColliderRecord {
     BodyLocalShape built;
     Vec3 syncedPosition;  // own body only: the transform's pose at the last sync
     Quat syncedRotation;
+    float syncedAngle = 0.0f;        // ... and the body's angle from it, radians
+    bool syncedAngleKnown = false;
     std::uint32_t serial = 0;  // new for every fixture built; names it in overlap pairs
     ColliderInputs inputs;     // as of the last sync
     std::uint32_t worldVersion = 0;  // the transform's world version at the last sync
