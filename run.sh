@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the release preset and runs the game.
+#   ./run.sh [stepfall flags]   the desktop game (headless bot play without a display)
+#   ./run.sh web [PORT]         builds the browser game and serves it on 127.0.0.1 (default
+#                               port 8080) until Ctrl+C; open the printed address
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
 scripts/setup.sh
+if [[ ${1:-} == web ]]; then
+    scripts/web-build.sh
+    exec node tests/web/serve.js build/web "${2:-8080}"
+fi
 cmake --preset release
 cmake --build --preset release -j"$(nproc)"
 

@@ -60,8 +60,8 @@ wanted() {
 selected=("$@")
 for s in "${selected[@]}"; do
     case $s in
-        release|debug|wasm|fuzz) ;;
-        *) echo "usage: $0 [release] [debug] [wasm] [fuzz]" >&2; exit 2 ;;
+        release|debug|wasm|fuzz|web) ;;
+        *) echo "usage: $0 [release] [debug] [wasm] [fuzz] [web]" >&2; exit 2 ;;
     esac
 done
 
@@ -85,6 +85,9 @@ if stage setup scripts/setup.sh; then
     fi
     if wanted fuzz; then
         stage fuzz scripts/fuzz.sh --seconds 30
+    fi
+    if wanted web; then
+        stage web scripts/web-test.sh
     fi
 fi
 

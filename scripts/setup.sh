@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in scripts/packages.txt that are missing.
-# Prints nothing when all are present. Installs with apt-get as root, through
+# Installs the Debian packages listed in scripts/packages.txt that are missing, then the
+# browser test's driver (playwright-core, pinned by tests/web/package-lock.json) from the npm
+# registry when it is missing or not the locked version. Prints nothing when all are present. Installs with apt-get as root, through
 # passwordless sudo otherwise; when neither works it prints the command to run
 # and fails. Works when executed and when sourced (it then returns its status).
 
@@ -24,6 +25,9 @@ stepfall_setup() {
     # 'ii' is the status of an installed package; anything else (absent,
     # removed with config left, half-installed) needs an install.
     for name in "${wanted[@]}"; do
+        # npm comes with node builds from outside Debian (whose nodejs package then conflicts
+        # with Debian's npm): what matters is the command.
+        [[ $name == npm ]] && command -v npm >/dev/null 2>&1 && continue
         if [[ "$(dpkg-query -W -f='${db:Status-Abbrev}' "$name" 2>/dev/null)" != ii* ]]; then
             missing+=("$name")
         fi
@@ -56,9 +60,29 @@ stepfall_setup() {
     echo "setup: packages installed"
 }
 
+# The browser test's driver, exactly as the lock file has it (npm ci), into tests/web/node_modules.
+# It drives Debian's chromium; it downloads no browser.
+stepfall_test_driver() {
+    local dir
+    dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/../tests/web" && pwd)"
+    local want have
+    want="$(sed -n 's/.*"playwright-core": "\([0-9.]*\)".*/\1/p' "$dir/package.json")"
+    have="$(sed -n 's/.*"version": "\([0-9.]*\)".*/\1/p' "$dir/node_modules/playwright-core/package.json" 2>/dev/null | head -n1)"
+    [[ -n "$want" && "$want" == "$have" ]] && return 0
+    if ! command -v npm >/dev/null 2>&1; then
+        echo "setup: npm not found (package npm)" >&2
+        return 1
+    fi
+    echo "setup: installing the browser test driver (playwright-core $want)"
+    PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --prefix "$dir" --no-audit --no-fund --loglevel=error || {
+        echo "setup: could not install the browser test driver" >&2
+        return 1
+    }
+}
+
 if [[ "${BASH_SOURCE[0]}" == "$0" ]]; then
-    stepfall_setup
+    stepfall_setup && stepfall_test_driver
     exit $?
 else
-    stepfall_setup
+    stepfall_setup && stepfall_test_driver
 fi

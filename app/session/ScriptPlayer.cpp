@@ -9,7 +9,6 @@
 #include "game/core/GameManager.h"
 
 namespace session {
-namespace {
 
 engine::GameObject* FindActiveObject(std::string_view name) {
     auto& scenes = engine::SceneManager::Current();
@@ -17,6 +16,8 @@ engine::GameObject* FindActiveObject(std::string_view name) {
         if (engine::GameObject* go = loaded->Find(name)) return go;
     return scenes.persistentScene().Find(name);
 }
+
+namespace {
 
 void Warn(const ScriptCommand& c, const std::string& what) {
     engine::Log::Warning(Join({"script line ", std::to_string(c.line), ": ", what}));

@@ -8,6 +8,10 @@
 #include "app/session/Script.h"
 #include "engine/math/Vec2.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace session {
 
 // Plays an input script into the engine, one frame's commands just before that frame runs.
@@ -41,6 +45,9 @@ private:
     std::vector<int> tapReleases_;
     std::vector<std::string> buttonReleases_;
 };
+
+// The first active object named `name`: the loaded scene's, else the persistent scene's.
+engine::GameObject* FindActiveObject(std::string_view name);
 
 // The game's pause and resume (its GameManager's); false when the scene has none.
 bool PauseGame();

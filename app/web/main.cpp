@@ -12,10 +12,14 @@
 #include "app/desktop/ContentAssets.h"
 #include "app/session/ContentScenes.h"
 #include "app/session/EngineHooks.h"
+#include "app/session/ScriptPlayer.h"
 #include "app/web/WebSession.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "platform/web/WebFrontEnd.h"
 
 namespace {
@@ -63,6 +67,21 @@ EMSCRIPTEN_KEEPALIVE const char* stepfall_summary() {
 EMSCRIPTEN_KEEPALIVE const char* stepfall_trace() {
     if (!g_session || !g_session->test()) return nullptr;
     g_reply = g_session->TraceText();
+    return g_reply.c_str();
+}
+
+// The screen rectangle of the first active UI object named `name`, as "[x,y,width,height]" in
+// canvas pixels from the top left; null when there is none.
+EMSCRIPTEN_KEEPALIVE const char* stepfall_rect(const char* name) {
+    if (!g_session || !g_session->test() || !name) return nullptr;
+    const engine::GameObject* go = session::FindActiveObject(name);
+    const auto* rt = go ? go->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rt) return nullptr;
+    const engine::Rect r = rt->ScreenRect();
+    char text[128];
+    std::snprintf(text, sizeof text, "[%.9g,%.9g,%.9g,%.9g]", r.x, static_cast<float>(engine::Screen::height()) - r.yMax(),
+                  r.width, r.height);
+    g_reply = text;
     return g_reply.c_str();
 }
 

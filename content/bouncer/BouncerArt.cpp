@@ -7,6 +7,7 @@
 #include "content/art/ArtColors.h"
 #include "content/art/ShapeKit.h"
 #include "content/bouncer/BouncerSprites.h"
+#include "engine/math/Transcendental.h"
 
 namespace content::art {
 namespace {
@@ -41,11 +42,11 @@ void DrawHero(Painter& p, const Pose& pose) {
     const Color fur = pose.hit ? Lighter(kCoral, 0.3f) : kFur;
     for (int i = 0; i < 12; ++i) {
         const float a = static_cast<float>(i) * 0.5236f;
-        p.Fill(Circle{{c.x + std::cos(a) * rx * 0.92f, c.y + std::sin(a) * ry * 0.92f}, 0.13f + kLine}, kInk);
+        p.Fill(Circle{{c.x + engine::Cos(a) * rx * 0.92f, c.y + engine::Sin(a) * ry * 0.92f}, 0.13f + kLine}, kInk);
     }
     for (int i = 0; i < 12; ++i) {
         const float a = static_cast<float>(i) * 0.5236f;
-        p.Fill(Circle{{c.x + std::cos(a) * rx * 0.92f, c.y + std::sin(a) * ry * 0.92f}, 0.13f}, fur);
+        p.Fill(Circle{{c.x + engine::Cos(a) * rx * 0.92f, c.y + engine::Sin(a) * ry * 0.92f}, 0.13f}, fur);
     }
     p.Fill(Ellipse{c, {rx, ry}}, fur);
     p.Fill(Ellipse{{c.x, c.y - 0.18f * ry}, {rx * 0.62f, ry * 0.5f}}, WithAlpha(kFurLight, 0.85f));
@@ -167,7 +168,7 @@ void DrawFurFly(Painter& p, float wing) {
                WithAlpha(kWhite, 0.8f));
     for (int i = 0; i < 10; ++i) {
         const float a = static_cast<float>(i) * 0.628f;
-        p.Fill(Circle{{std::cos(a) * 0.16f, std::sin(a) * 0.16f - 0.02f}, 0.07f}, Rgb(1.0f, 0.84f, 0.45f));
+        p.Fill(Circle{{engine::Cos(a) * 0.16f, engine::Sin(a) * 0.16f - 0.02f}, 0.07f}, Rgb(1.0f, 0.84f, 0.45f));
     }
     p.Fill(Circle{{0.0f, -0.02f}, 0.16f}, Rgb(1.0f, 0.9f, 0.55f));
     p.Fill(Symmetric(Circle{{0.06f, 0.0f}, 0.03f}), kInk);
@@ -239,6 +240,17 @@ void DrawHill(Painter& p) {
     p.FillVertical(Ellipse{{0.0f, -2.5f}, {6.0f, 5.0f}}, Rgb(0.33f, 0.2f, 0.47f), Rgb(0.2f, 0.12f, 0.32f));
 }
 
+void DrawFern(Painter& p) {
+    // 6 x 6: fronds rising from the bottom edge to near the top, white to be tinted.
+    for (int i = 0; i < 7; ++i) {
+        const float x = -2.6f + 0.87f * static_cast<float>(i);
+        const float lean = (i % 2 == 0 ? 14.0f : -11.0f) + 2.0f * static_cast<float>(i - 3);
+        const float h = 3.6f + 0.9f * static_cast<float>((i * 5) % 3);
+        p.Fill(Rotate(Ellipse{{x, -3.0f + h * 0.5f}, {0.3f, h * 0.5f}}, {x, -3.0f}, lean), kWhite);
+    }
+    p.Fill(RoundBox{{0.0f, -2.0f}, {3.0f, 1.0f}, 0.0f}, kWhite);
+}
+
 void DrawHazeSolid(Painter& p) { p.Fill(RoundBox{{0.0f, 0.0f}, {4.0f, 4.0f}, 0.0f}, kWhite); }
 
 void DrawHaze(Painter& p) {
@@ -283,6 +295,7 @@ void AppendBouncerArt(std::vector<SpriteArt>& all) {
         {bs::kStar, {0.3f, 0.3f}, &DrawStar},
         {bs::kHill, {12.0f, 5.0f}, &DrawHill},
         {bs::kHaze, {8.0f, 8.0f}, &DrawHaze},
+        {bs::kFern, {6.0f, 6.0f}, &DrawFern},
         {bs::kHazeSolid, {8.0f, 8.0f}, &DrawHazeSolid},
     };
     for (const SpriteArt& a : art) all.push_back(a);

@@ -15,6 +15,13 @@ namespace bs = bouncer_sprites;
 using engine::Color;
 
 constexpr float kKillHeight = -14.0f;  // below every level's lowest ground
+// Per second. Each frame a layer goes this times the frame time of the way to its target, so
+// at 40 frames a second a layer moves its whole factor with the camera.
+constexpr float kLayerSmoothing = 40.0f;
+// The near row moves a tenth of 100 times the camera's move per second of easing; it starts
+// at the view's bottom edge on a 960-pixel window (camera at the character, 12 above).
+constexpr float kRowSmoothing = 0.1f;
+constexpr float kNearRowY = 0.62f - 12.0f;
 
 // The fade under a level, from x = -16 to x = 80 (tiles side by side).
 void Haze(engine::Scene& scene, Color tint, float top) {
@@ -33,11 +40,16 @@ void Wall(engine::Scene& scene, float x) {
 
 void BuildSkyClouds(engine::Scene& scene) {
     const Color white{1.0f, 1.0f, 1.0f, 1.0f};
-    level::Backdrop(scene, bs::kSun, {30.0f, 9.0f}, 1.2f, white, -30);
-    for (float x : {-6.0f, 10.0f, 24.0f, 40.0f, 55.0f})
-        level::Backdrop(scene, bs::kFarCloud, {x, 5.5f + 0.08f * x - 0.002f * x * x}, 1.0f, {1.0f, 1.0f, 1.0f, 0.6f}, -25);
-    for (float x : {3.0f, 19.0f, 33.0f, 48.0f})
-        level::Backdrop(scene, bs::kFarCloud, {x, -5.0f + 0.05f * x}, 1.4f, {1.0f, 1.0f, 1.0f, 0.5f}, -24);
+    // Far (pulled along by 0.8 of the camera's move) and middle (0.5) layers.
+    engine::Transform& far = level::SceneryLayer(scene, "FarLayer", 0.8f);
+    engine::Transform& middle = level::SceneryLayer(scene, "MiddleLayer", 0.5f);
+    level::Backdrop(scene, bs::kSun, {8.0f, 9.0f}, 1.2f, white, -30, &far);
+    for (float x : {-8.0f, 4.0f, 14.0f, 24.0f})
+        level::Backdrop(scene, bs::kFarCloud, {x, 5.5f + 0.1f * x}, 1.0f, {1.0f, 1.0f, 1.0f, 0.6f}, -25, &far);
+    for (float x : {-10.0f, 2.0f, 14.0f, 26.0f, 38.0f, 48.0f})
+        level::Backdrop(scene, bs::kFarCloud, {x, -5.0f + 0.05f * x}, 1.4f, {1.0f, 1.0f, 1.0f, 0.5f}, -24, &middle);
+    level::ParallaxOver(scene, {&far, &middle}, kLayerSmoothing);
+    level::TileRow(scene, bs::kFarCloud, -24.0f, kNearRowY + 1.0f, 6.0f, 9, {0.84f, 0.91f, 1.0f, 1.0f}, kRowSmoothing);
 
     Haze(scene, {0.96f, 0.98f, 1.0f, 1.0f}, -2.0f);  // a sea of cloud below
     auto& hero = level::Hero(scene, {0.0f, 0.0f}, kKillHeight);
@@ -62,12 +74,17 @@ void BuildSkyClouds(engine::Scene& scene) {
 }
 
 void BuildFurForest(engine::Scene& scene) {
-    // Trunks stand inside the ground (its top is 0, or 1 past x = 42).
-    for (float x : {-1.0f, 9.0f, 17.0f, 28.0f, 36.0f, 47.0f, 58.0f})
-        level::Backdrop(scene, bs::kTree, {x, (x > 42.0f ? 1.0f : 0.0f) + 4.6f}, 1.0f, {0.8f, 0.9f, 0.85f, 1.0f}, -30);
-    for (float x : {3.0f, 13.0f, 24.0f, 32.0f, 44.0f, 52.0f})
-        level::Backdrop(scene, bs::kTree, {x, (x > 42.0f ? 1.0f : 0.0f) + 3.45f}, 0.75f, {0.55f, 0.72f, 0.62f, 1.0f}, -32);
+    engine::Transform& far = level::SceneryLayer(scene, "FarLayer", 0.7f);
+    engine::Transform& middle = level::SceneryLayer(scene, "MiddleLayer", 0.4f);
+    for (float x : {-10.0f, -3.0f, 4.0f, 11.0f, 18.0f, 25.0f})
+        level::Backdrop(scene, bs::kTree, {x, 3.45f}, 0.75f, {0.55f, 0.72f, 0.62f, 1.0f}, -32, &far);
+    // The middle trees' trunks fade into the haze below the ground.
+    for (float x : {-8.0f, 2.0f, 12.0f, 22.0f, 32.0f, 42.0f})
+        level::Backdrop(scene, bs::kTree, {x, 2.2f + 0.5f * static_cast<float>(static_cast<int>(x + 8.0f) % 3)}, 1.0f,
+                        {0.8f, 0.9f, 0.85f, 1.0f}, -30, &middle);
     for (float x : {2.0f, 12.0f, 30.0f, 48.0f, 57.0f}) level::Backdrop(scene, bs::kBush, {x, x > 40.0f ? 1.6f : 0.6f}, 1.0f, {1.0f, 1.0f, 1.0f, 1.0f}, -5);
+    level::ParallaxOver(scene, {&far, &middle}, kLayerSmoothing);
+    level::TileRow(scene, bs::kFern, -24.0f, kNearRowY, 6.0f, 9, {0.13f, 0.34f, 0.2f, 1.0f}, kRowSmoothing);
 
     Haze(scene, {0.07f, 0.17f, 0.12f, 1.0f}, -0.5f);
     auto& hero = level::Hero(scene, {0.0f, 0.0f}, kKillHeight);
@@ -87,15 +104,19 @@ void BuildFurForest(engine::Scene& scene) {
 }
 
 void BuildDusk(engine::Scene& scene) {
-    level::Backdrop(scene, bs::kMoon, {40.0f, 10.0f}, 1.0f, {1.0f, 1.0f, 1.0f, 1.0f}, -30);
-    for (int i = 0; i < 24; ++i) {
-        const float x = -6.0f + 3.1f * static_cast<float>(i);
+    engine::Transform& far = level::SceneryLayer(scene, "FarLayer", 0.9f);
+    engine::Transform& middle = level::SceneryLayer(scene, "MiddleLayer", 0.6f);
+    level::Backdrop(scene, bs::kMoon, {6.0f, 10.0f}, 1.0f, {1.0f, 1.0f, 1.0f, 1.0f}, -30, &far);
+    for (int i = 0; i < 14; ++i) {
+        const float x = -16.0f + 3.1f * static_cast<float>(i);
         const float y = 5.0f + static_cast<float>((i * 7) % 9);
-        level::Backdrop(scene, bs::kStar, {x, y}, 1.0f + 0.4f * static_cast<float>(i % 3), {1.0f, 1.0f, 1.0f, 0.9f}, -31);
+        level::Backdrop(scene, bs::kStar, {x, y}, 1.0f + 0.4f * static_cast<float>(i % 3), {1.0f, 1.0f, 1.0f, 0.9f}, -31, &far);
     }
-    for (float x : {0.0f, 14.0f, 27.0f, 41.0f, 55.0f, 68.0f})
-        level::Backdrop(scene, bs::kHill, {x, -2.6f + 0.6f * static_cast<float>(static_cast<int>(x) % 3)}, 1.0f,
-                        {1.0f, 1.0f, 1.0f, 1.0f}, -28);
+    for (float x : {-12.0f, 0.0f, 12.0f, 24.0f, 36.0f})
+        level::Backdrop(scene, bs::kHill, {x, -2.6f + 0.6f * static_cast<float>(static_cast<int>(x + 12.0f) % 3)}, 1.0f,
+                        {1.0f, 1.0f, 1.0f, 1.0f}, -28, &middle);
+    level::ParallaxOver(scene, {&far, &middle}, kLayerSmoothing);
+    level::TileRow(scene, bs::kFern, -24.0f, kNearRowY, 6.0f, 9, {0.26f, 0.15f, 0.38f, 1.0f}, kRowSmoothing);
 
     Haze(scene, {0.14f, 0.08f, 0.24f, 1.0f}, -0.5f);
     auto& hero = level::Hero(scene, {0.0f, 0.0f}, kKillHeight);

@@ -39,6 +39,7 @@ inline constexpr const char* kBush = "forest_bush";
 inline constexpr const char* kMoon = "dusk_moon";
 inline constexpr const char* kStar = "dusk_star";
 inline constexpr const char* kHill = "dusk_hill";
+inline constexpr const char* kFern = "near_fern";  // a near silhouette of fronds, tinted
 inline constexpr const char* kHaze = "haze";  // a fade to a level's lower colour, tinted
 inline constexpr const char* kHazeSolid = "haze_solid";  // that colour below the fade
 

@@ -17,6 +17,8 @@
 #include "game/bouncer/FurFly.h"
 #include "game/bouncer/HitVelDetection.h"
 #include "game/bouncer/LevelPieces.h"
+#include "game/bouncer/Parallax.h"
+#include "game/bouncer/Parallaxing.h"
 #include "game/bouncer/PlayerController.h"
 
 namespace content::level {
@@ -32,6 +34,7 @@ constexpr int kGroundOrder = 0;
 constexpr int kPropOrder = 2;
 constexpr int kHeroOrder = 10;
 constexpr int kEffectOrder = 12;
+constexpr int kNearOrder = 20;  // the near row, in front of everything
 
 // The hero's body: a circle around the sprite's middle, its bottom at the sprite's feet.
 constexpr float kHeroRadius = 0.6f;
@@ -204,9 +207,35 @@ void LampAndFurFly(engine::Scene& scene, Vec2 foot, Vec2 flyAt) {
     fly.AddComponent<game::FurFly>().roost = &head.transform();
 }
 
-void Backdrop(engine::Scene& scene, const char* sprite, Vec2 at, float scale, engine::Color tint, int order) {
-    auto& b = scene.Create({.name = "Scenery", .localPosition = {at.x, at.y, 0.0f}, .localScale = {scale, scale, 1.0f}});
+void Backdrop(engine::Scene& scene, const char* sprite, Vec2 at, float scale, engine::Color tint, int order,
+              engine::Transform* layer) {
+    auto& b = scene.Create(
+        {.name = "Scenery", .parent = layer, .localPosition = {at.x, at.y, 0.0f}, .localScale = {scale, scale, 1.0f}});
     Look(b, sprite, order).color = tint;
+}
+
+engine::Transform& SceneryLayer(engine::Scene& scene, const char* name, float z) {
+    return scene.Create({.name = name, .localPosition = {0.0f, 0.0f, z}}).transform();
+}
+
+void ParallaxOver(engine::Scene& scene, std::vector<engine::Transform*> layers, float smoothing) {
+    auto& parallax = scene.Create({.name = "Parallax"}).AddComponent<game::Parallax>();
+    for (engine::Transform* layer : layers) parallax.backgrounds.emplace_back(layer);
+    parallax.smoothing = smoothing;
+}
+
+void TileRow(engine::Scene& scene, const char* sprite, float left, float y, float width, int count,
+             engine::Color tint, float smoothing) {
+    auto& row = scene.Create({.name = "NearRow"});
+    for (int i = 0; i < count; ++i) {
+        auto& tile = scene.Create({.name = "Tile",
+                                   .parent = &row.transform(),
+                                   .localPosition = {left + width * static_cast<float>(i), y, 0.0f}});
+        Look(tile, sprite, kNearOrder).color = tint;
+    }
+    auto& looping = row.AddComponent<game::Parallaxing>();
+    looping.isLooping = true;
+    looping.smoothing = smoothing;
 }
 
 }  // namespace content::level

@@ -1,5 +1,7 @@
 #pragma once
 #include "engine/math/Color.h"
+#include <vector>
+
 #include "engine/math/Vec2.h"
 
 namespace engine {
@@ -41,8 +43,18 @@ void DuskToSkyGate(engine::Scene& scene, engine::Vec2 foot);
 // The forest's lamp at `foot` and the fur fly hovering at `fly`, which the lamp waits for.
 void LampAndFurFly(engine::Scene& scene, engine::Vec2 foot, engine::Vec2 fly);
 
-// Scenery without colliders, behind the level.
+// Scenery without colliders, behind the level; on `layer` when given (`at` is then relative
+// to the layer).
 void Backdrop(engine::Scene& scene, const char* sprite, engine::Vec2 at, float scale = 1.0f,
-              engine::Color tint = {1.0f, 1.0f, 1.0f, 1.0f}, int order = -20);
+              engine::Color tint = {1.0f, 1.0f, 1.0f, 1.0f}, int order = -20, engine::Transform* layer = nullptr);
+// An empty layer for scenery at depth `z`, which the level's Parallax moves: 0 < z < 1 is
+// pulled along with the camera (far away), z < 0 pushed against it (near).
+engine::Transform& SceneryLayer(engine::Scene& scene, const char* name, float z);
+// The Parallax that moves the layers, easing at `smoothing` per second.
+void ParallaxOver(engine::Scene& scene, std::vector<engine::Transform*> layers, float smoothing);
+// An endless row of `count` tiles `width` apart from `left`, at height `y` (the view's bottom
+// edge at the level's start), in front of the level; Parallaxing keeps it going.
+void TileRow(engine::Scene& scene, const char* sprite, float left, float y, float width, int count,
+             engine::Color tint, float smoothing);
 
 }  // namespace content::level

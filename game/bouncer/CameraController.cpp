@@ -27,8 +27,7 @@ void CameraController::Update() {
     const engine::Transform* player = Player.Get();
     // A speed of 0 or less would never close in and only drift by the offset for ever.
     if (!player || !(m_speed > 0.0f)) return;
-    const float s = m_speed > 1.0f ? 1.0f : m_speed;
-    const engine::Vec3 eased = engine::Vec3::Lerp(transform().GetPosition(), player->GetPosition(), s);
+    const engine::Vec3 eased = engine::Vec3::Lerp(transform().GetPosition(), player->GetPosition(), m_speed);
     transform().SetPosition(eased + engine::Vec3{0.0f, 0.0f, kDepthOffset});
 }
 

@@ -10,37 +10,36 @@
 namespace game::child_slide {
 namespace {
 
-// The group's children are UI elements: the scene gives each a RectTransform.
-engine::RectTransform& RectOf(engine::Transform& child) {
-    return *child.gameObject().GetComponent<engine::RectTransform>();
+// Calls `slide(child, rect, home, side)` for each direct child of the group, in order. The
+// children are UI elements: the scene gives each a RectTransform.
+template <class Slide>
+void ForEachChild(engine::GameObject& group, Slide slide) {
+    engine::Transform& parent = group.transform();
+    const int count = parent.childCount();
+    for (int i = 0; i < count; ++i) {
+        engine::Transform& child = *parent.GetChild(i);
+        engine::RectTransform& rect = *child.gameObject().GetComponent<engine::RectTransform>();
+        slide(child, rect, rect.anchoredPosition(), SideOf(i));
+    }
 }
 
 }  // namespace
 
 float SideOf(int childIndex) { return childIndex % 2 == 0 ? 1.0f : -1.0f; }
 
-float OffscreenX(const engine::RectTransform& rect, float side) { return 2.0f * side * rect.CanvasSize().x; }
+float OffscreenX(float side) { return 2.0f * side * static_cast<float>(engine::Screen::width()); }
 
 void SlideIn(engine::GameObject& group, float delay) {
-    engine::Transform& parent = group.transform();
-    const int count = parent.childCount();
-    for (int i = 0; i < count; ++i) {
-        engine::Transform& child = *parent.GetChild(i);
-        engine::RectTransform& rect = RectOf(child);
-        const engine::Vec2 home = rect.anchoredPosition();
-        rect.SetAnchoredPosition({OffscreenX(rect, SideOf(i)), home.y});
+    ForEachChild(group, [delay](engine::Transform& child, engine::RectTransform& rect, engine::Vec2 home, float side) {
+        rect.SetAnchoredPosition({OffscreenX(side), home.y});
         engine::tweens::LocalMoveX(child, home.x, kDuration).SetEase(engine::Ease::OutBack, kOvershoot).SetDelay(delay);
-    }
+    });
 }
 
 void SlideOut(engine::GameObject& group, float delay, engine::Ease ease) {
-    engine::Transform& parent = group.transform();
-    const int count = parent.childCount();
-    for (int i = 0; i < count; ++i) {
-        engine::Transform& child = *parent.GetChild(i);
-        engine::RectTransform& rect = RectOf(child);
-        const engine::Vec2 home = rect.anchoredPosition();
-        engine::tweens::LocalMoveX(child, OffscreenX(rect, SideOf(i)), kDuration)
+    ForEachChild(group, [&group, delay, ease](engine::Transform& child, engine::RectTransform& rect, engine::Vec2 home,
+                                              float side) {
+        engine::tweens::LocalMoveX(child, OffscreenX(side), kDuration)
             .SetEase(ease, kOvershoot)
             .SetDelay(delay)
             .OnComplete([owner = engine::Ref<engine::GameObject>(&group), child = engine::Ref<engine::RectTransform>(&rect),
@@ -48,7 +47,7 @@ void SlideOut(engine::GameObject& group, float delay, engine::Ease ease) {
                 if (owner) owner->SetActive(false);
                 if (child) child->SetAnchoredPosition(home);
             });
-    }
+    });
 }
 
 }  // namespace game::child_slide

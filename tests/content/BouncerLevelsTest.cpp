@@ -14,6 +14,8 @@
 #include "game/bouncer/CameraController.h"
 #include "game/bouncer/FurFly.h"
 #include "game/bouncer/LevelPieces.h"
+#include "game/bouncer/Parallax.h"
+#include "game/bouncer/Parallaxing.h"
 #include "game/bouncer/PlayerController.h"
 #include "support/EngineTest.h"
 
@@ -79,6 +81,19 @@ TEST_F(BouncerLevelsTest, EachLevelHasTheCharacterACameraOnItAndOneWayOn) {
             EXPECT_TRUE(flies[0]->gameObject().CompareTag("FurFly"));
         }
         EXPECT_FALSE(All<game::Seed_collider>(scene).empty());
+        // Depth: two layers at different depths behind the level and one endless near row.
+        const auto parallax = All<game::Parallax>(scene);
+        ASSERT_EQ(parallax.size(), 1u);
+        ASSERT_EQ(parallax[0]->backgrounds.size(), 2u);
+        const float farZ = parallax[0]->backgrounds[0]->GetPosition().z;
+        const float middleZ = parallax[0]->backgrounds[1]->GetPosition().z;
+        EXPECT_GT(farZ, middleZ);
+        EXPECT_GT(middleZ, 0.0f) << "both pulled along: further away than the level";
+        EXPECT_GT(parallax[0]->smoothing, 0.0f);
+        const auto rows = All<game::Parallaxing>(scene);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_TRUE(rows[0]->isLooping);
+        EXPECT_GE(rows[0]->transform().children().size(), 5u);
     }
 }
 

@@ -123,6 +123,16 @@ TEST_F(MaskIconTest, AnUnlockedIconSelectsItsMaskOrNoneWithoutAMaskImage) {
     }
 }
 
+// The icons beside the centre take taps too: a tap on the right neighbour's (half-size) button
+// selects that icon's mask.
+TEST_F(MaskIconTest, ASideIconCanBePressed) {
+    BuildShop({{.name = "MaskIcon.A", .mask = 0}, {.name = "MaskIcon.B", .mask = 1}, {.name = "MaskIcon.C", .mask = 2}});
+    ASSERT_FLOAT_EQ(X(1), kD);
+    driver.Tap({540.0f + kD, 960.0f - 100.0f * carousel_test::kSide});
+    driver.Frames(2, carousel_test::kDt);
+    EXPECT_EQ(prefs.GetInt("MASK", -1), 1);
+}
+
 // Bought masks stay bought when the game starts again from the saved store.
 TEST_F(MaskIconTest, UnlockStatesSurviveARestartOfTheGame) {
     TempDir dir;

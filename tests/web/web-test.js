@@ -1,0 +1,356 @@
+'use strict';
+// The browser stage of ./test.sh: the page built by scripts/web-build.sh, served on loopback,
+// driven in headless Chromium (Debian's, found on PATH or in $CHROMIUM) through Playwright with
+// a touch phone's context: hasTouch, a 9:16 viewport at device pixel ratio 2. Each case gets a
+// fresh context (its own localStorage) and waits on the page's own frame counter.
+//
+//   node tests/web/web-test.js [--dir build/web] [--out build/web-test] [--only NAME]
+//
+// The page is opened with ?test=1, so window.stepfall offers the runner's summary and trace.
+// Taps follow the staircase the headless runner's bot reads for the same seed (the same
+// game, so the same steps), so that a run of taps is not cut short by a fall.
+const { chromium } = require('playwright-core');
+const { execFileSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { serve } = require('./serve.js');
+
+const root = path.resolve(__dirname, '..', '..');
+const args = process.argv.slice(2);
+const option = (name, def) => {
+  const i = args.indexOf(name);
+  return i >= 0 && i + 1 < args.length ? args[i + 1] : def;
+};
+const dir = path.resolve(option('--dir', path.join(root, 'build', 'web')));
+const out = path.resolve(option('--out', path.join(root, 'build', 'web-test')));
+const only = option('--only', null);
+const SEED = 1;
+const PHONE = { width: 360, height: 640 };       // CSS pixels, 9:16
+const WIDE = { width: 900, height: 640 };        // wider than 9:16: the canvas is letterboxed
+const STEP_FRAMES = 10;                          // 0.25 s between taps: beyond a jump's 0.12 s, before a step falls
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome', 'google-chrome-stable']) {
+    for (const d of (process.env.PATH || '').split(path.delimiter)) {
+      const p = path.join(d, name);
+      try {
+        fs.accessSync(p, fs.constants.X_OK);
+        return p;
+      } catch (e) { /* next */ }
+    }
+  }
+  throw new Error('no chromium on PATH (package chromium; or set CHROMIUM)');
+}
+
+// The sides the bot taps for SEED, in order: 'L' or 'R' per jump.
+function botSides() {
+  const runner = process.env.STEPFALL_HEADLESS || path.join(root, 'build', 'release', 'app', 'stepfall-headless');
+  const trace = path.join(os.tmpdir(), `stepfall-web-bot-${process.pid}.jsonl`);
+  execFileSync(runner, ['--bot', '--seed', String(SEED), '--frames', '1600', '--trace', trace], { stdio: 'ignore' });
+  const sides = fs.readFileSync(trace, 'utf8').split('\n').filter(Boolean).map(JSON.parse)
+    .filter((l) => l.event === 'OnTouchLeft' || l.event === 'OnTouchRight')
+    .map((l) => (l.event === 'OnTouchLeft' ? 'L' : 'R'));
+  fs.unlinkSync(trace);
+  if (sides.length < 12) throw new Error(`the bot made only ${sides.length} jumps`);
+  return sides;
+}
+
+// --- the page -------------------------------------------------------------------------------
+
+class Game {
+  constructor(context, page, url) {
+    this.context = context;
+    this.page = page;
+    this.url = url;
+    this.external = [];  // requests that tried to leave the loopback server
+    this.errors = [];
+  }
+  frames() { return this.page.evaluate(() => window.stepfall.framesDrawn()); }
+  // Waits until `n` more frames were drawn.
+  async waitFrames(n) {
+    const target = (await this.frames()) + n;
+    await this.page.waitForFunction((t) => window.stepfall.framesDrawn() >= t, target, { timeout: 30000 });
+  }
+  summary() { return this.page.evaluate(() => window.stepfall.summary()); }
+  async events(name) {
+    const trace = await this.page.evaluate(() => window.stepfall.trace());
+    return trace.filter((l) => l.event && (!name || l.event === name));
+  }
+  async count(name) { return (await this.events(name)).length; }
+  async canvasBox() {
+    return this.page.evaluate(() => {
+      const r = document.getElementById('canvas').getBoundingClientRect();
+      return { x: r.left, y: r.top, width: r.width, height: r.height };
+    });
+  }
+  // A point in the middle of the left or right half of the canvas, page CSS pixels.
+  async point(side) {
+    const b = await this.canvasBox();
+    return { x: b.x + b.width * (side === 'L' ? 0.25 : 0.75), y: b.y + b.height * 0.62 };
+  }
+  async tap(side) {
+    const p = await this.point(side);
+    await this.page.touchscreen.tap(p.x, p.y);
+  }
+  async tapRect(name) {
+    const r = await this.page.evaluate((n) => window.stepfall.rect(n), name);
+    if (!r) throw new Error(`no active UI object named ${name}`);
+    await this.page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
+  }
+  // Raw touch points through the DevTools protocol: fingers held, several at once.
+  async cdp() {
+    if (!this.session) this.session = await this.context.newCDPSession(this.page);
+    return this.session;
+  }
+  async touch(type, points) {
+    await (await this.cdp()).send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  }
+  async setHidden(hidden) {
+    await this.page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+  }
+  async logs(text) {
+    const trace = await this.page.evaluate(() => window.stepfall.trace());
+    return trace.filter((l) => l.log && l.text.includes(text));
+  }
+  // The game shows a video ad two seconds after it starts (the simulated overlay, three
+  // seconds long, which takes every touch): the cases play after it.
+  async sitOutStartAd() {
+    await this.page.waitForFunction(() => window.stepfall.trace().some((l) => l.log && l.text === 'show interstitiel'),
+      null, { timeout: 30000 });
+    await this.page.waitForFunction(() => window.stepfall.trace().some((l) => l.log && l.text.startsWith('The user finished')),
+      null, { timeout: 30000 });
+  }
+  storedPrefs() { return this.page.evaluate(() => window.localStorage.getItem('stepfall.prefs')); }
+  // Display ticks of the page (requestAnimationFrame runs in headless Chromium while hidden is faked).
+  ticks(n) {
+    return this.page.evaluate((count) => new Promise((resolve) => {
+      let left = count;
+      const tick = () => (--left <= 0 ? resolve() : requestAnimationFrame(tick));
+      requestAnimationFrame(tick);
+    }), n);
+  }
+}
+
+async function open(browser, base, { viewport = PHONE, context = null, query = `?test=1&seed=${SEED}`, waitForAd = true } = {}) {
+  const ctx = context || await browser.newContext({ viewport, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+  const page = await ctx.newPage();
+  const game = new Game(ctx, page, base + query);
+  await ctx.route('**/*', (route) => {
+    const url = route.request().url();
+    if (url.startsWith(base)) return route.continue();
+    game.external.push(url);
+    return route.abort();
+  });
+  page.on('pageerror', (e) => game.errors.push(e.message));
+  await page.goto(game.url);
+  await page.waitForFunction(() => window.stepfall && window.stepfall.framesDrawn() > 45, null, { timeout: 30000 });
+  if (waitForAd) await game.sitOutStartAd();
+  return game;
+}
+
+// Taps `sides` one after the other, STEP_FRAMES frames apart.
+async function tapAll(game, sides) {
+  for (const side of sides) {
+    await game.tap(side);
+    await game.waitFrames(STEP_FRAMES);
+  }
+}
+
+// What each jump was: 'L' (small) or 'R' (big), from the jumps' horizontal distance.
+async function jumpSides(game) {
+  const jumps = await game.events('OnPlayerJump');
+  return jumps.map((j) => (j.args[1] < 4.5 ? 'L' : 'R')).join('');
+}
+
+// --- cases ----------------------------------------------------------------------------------
+
+const cases = [];
+const test = (name, fn) => cases.push({ name, fn });
+function expect(cond, what) { if (!cond) throw new Error(what); }
+function expectEq(actual, expected, what) {
+  if (JSON.stringify(actual) !== JSON.stringify(expected))
+    throw new Error(`${what}: expected ${JSON.stringify(expected)}, got ${JSON.stringify(actual)}`);
+}
+
+test('loads with no network and draws the staircase, the player and the HUD', async ({ browser, base }) => {
+  const game = await open(browser, base);
+  await game.waitFrames(10);
+  expectEq(game.external, [], 'requests off the loopback server');
+  expectEq(game.errors, [], 'page errors');
+  const s = await game.summary();
+  expect(s.active_platforms > 0 && Array.isArray(s.player), `a staircase and a player: ${JSON.stringify(s)}`);
+  // The drawing: the canvas at the device's pixels, many colours, none covering nearly all of it,
+  // and the HUD's light labels at the top on the darker background.
+  const look = await game.page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    const ctx = c.getContext('2d');
+    const data = ctx.getImageData(0, 0, c.width, c.height).data;
+    const counts = new Map();
+    let topLight = 0;
+    for (let y = 0; y < c.height; y += 2) {
+      for (let x = 0; x < c.width; x += 2) {
+        const i = (y * c.width + x) * 4;
+        const key = (data[i] >> 4) * 256 + (data[i + 1] >> 4) * 16 + (data[i + 2] >> 4);
+        counts.set(key, (counts.get(key) || 0) + 1);
+        if (y < c.height * 0.12 && data[i] > 220 && data[i + 1] > 220 && data[i + 2] > 220) topLight++;
+      }
+    }
+    const all = [...counts.values()].reduce((a, b) => a + b, 0);
+    return { width: c.width, height: c.height, colours: counts.size, top: Math.max(...counts.values()) / all, topLight };
+  });
+  expectEq([look.width, look.height], [PHONE.width * 2, PHONE.height * 2], 'canvas pixels (devicePixelRatio 2)');
+  expect(look.colours > 40, `colours drawn: ${look.colours}`);
+  expect(look.top < 0.85, `one colour covers ${Math.round(look.top * 100)} % of the canvas`);
+  expect(look.topLight > 50, `HUD labels at the top: ${look.topLight} light pixels`);
+  fs.mkdirSync(out, { recursive: true });
+  await game.page.screenshot({ path: path.join(out, 'start.png') });
+  await game.context.close();
+});
+
+for (const layout of [{ name: 'phone', viewport: PHONE }, { name: 'letterboxed', viewport: WIDE }]) {
+  test(`${layout.name}: the first tap starts the run, N taps give N jumps, left small and right big`, async ({ browser, base, sides }) => {
+    const game = await open(browser, base, { viewport: layout.viewport });
+    const box = await game.canvasBox();
+    if (layout.viewport === WIDE) expect(box.x > 100 && Math.abs(box.width / box.height - 9 / 16) < 0.01, `letterboxed: ${JSON.stringify(box)}`);
+    expectEq(await game.count('OnGameStart'), 0, 'runs started before any tap');
+    const taps = sides.slice(0, 10);
+    await game.tap(taps[0]);
+    await game.waitFrames(STEP_FRAMES);
+    expectEq(await game.count('OnGameStart'), 1, 'runs started by the first tap');
+    await tapAll(game, taps.slice(1));
+    const jumped = await jumpSides(game);
+    if (jumped !== taps.join('')) {
+      const trace = await game.page.evaluate(() => window.stepfall.trace());
+      throw new Error(`jumps, by size: expected ${taps.join('')}, got ${jumped}; trace: ${JSON.stringify(trace.filter((l) => !l.event || !/Animation|Diamond|Color/.test(l.event)).slice(-16).map((l) => `${l.frame}:${l.event || l.log + ' ' + l.text}`))}`);
+    }
+    expectEq(await game.count('OnGameOverStarted'), 0, 'game overs');
+    const s = await game.summary();
+    expect(s.score >= taps.length, `score ${s.score} after ${taps.length} jumps`);
+    if (layout.viewport === PHONE) await game.page.screenshot({ path: path.join(out, 'play.png') });
+    await game.context.close();
+  });
+}
+
+test('a finger held still, a second finger and a mouse click after a touch each give what the desktop gives', async ({ browser, base, sides }) => {
+  // Each press comes within a step's time of the last landing (a step left standing falls).
+  const game = await open(browser, base);
+  const at = (i) => game.point(sides[i]);
+  const jumped = async (n, what) => expectEq(await jumpSides(game), sides.slice(0, n).join(''), what);
+  // A finger held still past a jump: one touch, one jump.
+  const a = await at(0);
+  await game.touch('touchStart', [{ ...a, id: 1 }]);
+  await game.waitFrames(8);
+  await game.touch('touchEnd', []);
+  await jumped(1, 'jumps of a held finger');
+  await game.tap(sides[1]);
+  await game.waitFrames(STEP_FRAMES);
+  await jumped(2, 'jumps after a held finger and a tap');
+  // A second finger while the first is down: the game reads the first touch only, as on the
+  // desktop, so the second does not jump; lifting the first leaves the second a plain touch.
+  const c = await at(2);
+  const d = await at(3);
+  await game.touch('touchStart', [{ ...c, id: 1 }]);
+  await game.waitFrames(3);
+  await game.touch('touchStart', [{ ...c, id: 1 }, { ...d, id: 2 }]);
+  await game.waitFrames(3);
+  await game.touch('touchMove', [{ ...d, id: 2 }]);  // the first finger lifts, the second stays
+  await game.waitFrames(2);
+  await game.touch('touchEnd', []);
+  await jumped(3, 'jumps of two fingers, the second down while the first was');
+  // A tap, then a mouse click: one jump each (no mouse click made up from the touch).
+  await game.tap(sides[3]);
+  await game.waitFrames(STEP_FRAMES);
+  await jumped(4, 'jumps after a tap');
+  const e = await at(4);
+  await game.page.mouse.click(e.x, e.y);
+  await game.waitFrames(STEP_FRAMES);
+  await jumped(5, 'jumps after a mouse click');
+  expectEq(await game.count('OnTouchScreen'), 5, 'touches the game saw');
+  expectEq(await game.count('OnGameOverStarted'), 0, 'game overs');
+  await game.context.close();
+});
+
+test('the game-over panel continues by touch, and the best score survives a reload', async ({ browser, base, sides }) => {
+  const game = await open(browser, base);
+  await tapAll(game, sides.slice(0, 3));
+  // Standing still, the player falls with the steps: the game is over.
+  await game.page.waitForFunction(() => window.stepfall.trace().some((l) => l.event === 'OnGameOverStarted'), null, { timeout: 30000 });
+  // The continue button answers once the panel has faded in.
+  await game.page.waitForFunction(() => window.stepfall.rect('ButtonContinueWithLife') !== null, null, { timeout: 30000 });
+  await game.waitFrames(60);
+  const over = await game.summary();
+  expect(over.prefs.SCORE_BEST >= 3, `best after 3 steps: ${JSON.stringify(over)}`);
+  await game.page.screenshot({ path: path.join(out, 'game-over.png') });
+  const lives = over.lives;
+  await game.tapRect('ButtonContinueWithLife');
+  await game.page.waitForFunction((l) => window.stepfall.summary().lives === l - 1, lives, { timeout: 10000 });
+  await game.waitFrames(30);
+  await game.page.screenshot({ path: path.join(out, 'continue.png') });
+  // The best score is in localStorage and comes back after a reload.
+  const stored = JSON.parse(await game.storedPrefs());
+  expect(stored.values && stored.values.SCORE_BEST, `stored: ${JSON.stringify(stored)}`);
+  await game.page.reload();
+  await game.page.waitForFunction(() => window.stepfall && window.stepfall.framesDrawn() > 5, null, { timeout: 30000 });
+  const again = await game.summary();
+  expectEq(again.best, over.prefs.SCORE_BEST, 'best after a reload');
+  await game.context.close();
+});
+
+test('a hidden page pauses and saves, and goes on when it shows again', async ({ browser, base, sides }) => {
+  const game = await open(browser, base);
+  await tapAll(game, sides.slice(0, 2));
+  // Gone from storage, the preferences can only come back by the save that hiding makes.
+  await game.page.evaluate(() => window.localStorage.removeItem('stepfall.prefs'));
+  await game.setHidden(true);
+  const paused = await game.summary();
+  await game.ticks(30);
+  expectEq((await game.summary()).frames, paused.frames, 'frames run while hidden');
+  const saved = JSON.parse(await game.storedPrefs());
+  const values = Object.fromEntries(Object.entries(saved.values).map(([k, v]) => [k, Object.values(v)[0]]));
+  expectEq(values, paused.prefs, 'preferences saved on hiding');
+  expect(Object.keys(values).length > 0, 'something to save');
+  expectEq(await game.count('OnGameOverStarted'), 0, 'game overs while hidden');
+  await game.setHidden(false);
+  await game.waitFrames(10);
+  expect((await game.summary()).frames > paused.frames, 'frames run again once shown');
+  await game.context.close();
+});
+
+// --- run ------------------------------------------------------------------------------------
+
+(async () => {
+  for (const f of ['index.html', 'stepfall.js', 'stepfall.wasm'])
+    if (!fs.existsSync(path.join(dir, f))) throw new Error(`${path.join(dir, f)} missing: run scripts/web-build.sh`);
+  fs.mkdirSync(out, { recursive: true });
+  const sides = botSides();
+  const { server, url: base } = await serve(dir, 0);
+  const flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'];
+  if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
+  const browser = await chromium.launch({ executablePath: findChromium(), args: flags });
+  let failed = 0;
+  for (const c of cases) {
+    if (only && !c.name.includes(only)) continue;
+    const t0 = Date.now();
+    try {
+      await c.fn({ browser, base, sides });
+      console.log(`ok      ${c.name} (${Date.now() - t0} ms)`);
+    } catch (e) {
+      failed++;
+      console.log(`FAILED  ${c.name}: ${e.message}`);
+    }
+  }
+  await browser.close();
+  server.close();
+  console.log(failed ? `web: ${failed} of ${cases.length} cases failed` : `web: all ${cases.length} cases passed`);
+  process.exit(failed ? 1 : 0);
+})().catch((e) => {
+  console.error(`web: ${e.stack || e}`);
+  process.exit(1);
+});
