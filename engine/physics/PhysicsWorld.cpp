@@ -310,13 +310,13 @@ void SyncCollider(PhysicsState& s, int index, WakeAround& wake) {
     Collider2D& collider = *rec.owner;
     const Transform& own = *rec.transform;
     // Fast path, most colliders on most steps: nothing it follows from changed. Any change to
-    // an ancestor (a rigid body's transform included) changes the transform's world version.
-    const ColliderInputs inputs = InputsOf(collider, own);
+    // the transform or an ancestor (a rigid body's transform included) changes its world
+    // version, so only the collider's own fields are left to compare.
     const std::uint32_t version = own.worldVersion();
-    if (rec.fixture && !s.attachmentsDirty && inputs == rec.inputs &&
-        (inputs.parent == nullptr || version == rec.worldVersion))
+    if (rec.fixture && !s.attachmentsDirty && version == rec.worldVersion && collider.isTrigger == rec.inputs.trigger &&
+        collider.offset == rec.inputs.offset && collider.shape() == rec.inputs.shape)
         return;
-    rec.inputs = inputs;
+    rec.inputs = InputsOf(collider, own);
     rec.worldVersion = version;
 
     const bool reattach = s.attachmentsDirty || own.parent() != rec.builtParent;
