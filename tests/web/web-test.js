@@ -9,12 +9,10 @@
 // The page is opened with ?test=1, so window.stepfall offers the runner's summary and trace.
 // Taps follow the staircase the headless runner's bot reads for the same seed (the same
 // game, so the same steps), so that a run of taps is not cut short by a fall.
-const { chromium } = require('playwright-core');
-const { execFileSync } = require('child_process');
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
 const { serve } = require('./serve.js');
+const { launch, botSides } = require('./browser.js');
 
 const root = path.resolve(__dirname, '..', '..');
 const args = process.argv.slice(2);
@@ -29,33 +27,6 @@ const SEED = 1;
 const PHONE = { width: 360, height: 640 };       // CSS pixels, 9:16
 const WIDE = { width: 900, height: 640 };        // wider than 9:16: the canvas is letterboxed
 const STEP_FRAMES = 10;                          // 0.25 s between taps: beyond a jump's 0.12 s, before a step falls
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser', 'google-chrome', 'google-chrome-stable']) {
-    for (const d of (process.env.PATH || '').split(path.delimiter)) {
-      const p = path.join(d, name);
-      try {
-        fs.accessSync(p, fs.constants.X_OK);
-        return p;
-      } catch (e) { /* next */ }
-    }
-  }
-  throw new Error('no chromium on PATH (package chromium; or set CHROMIUM)');
-}
-
-// The sides the bot taps for SEED, in order: 'L' or 'R' per jump.
-function botSides() {
-  const runner = process.env.STEPFALL_HEADLESS || path.join(root, 'build', 'release', 'app', 'stepfall-headless');
-  const trace = path.join(os.tmpdir(), `stepfall-web-bot-${process.pid}.jsonl`);
-  execFileSync(runner, ['--bot', '--seed', String(SEED), '--frames', '1600', '--trace', trace], { stdio: 'ignore' });
-  const sides = fs.readFileSync(trace, 'utf8').split('\n').filter(Boolean).map(JSON.parse)
-    .filter((l) => l.event === 'OnTouchLeft' || l.event === 'OnTouchRight')
-    .map((l) => (l.event === 'OnTouchLeft' ? 'L' : 'R'));
-  fs.unlinkSync(trace);
-  if (sides.length < 12) throw new Error(`the bot made only ${sides.length} jumps`);
-  return sides;
-}
 
 // --- the page -------------------------------------------------------------------------------
 
@@ -328,12 +299,9 @@ test('a hidden page pauses and saves, and goes on when it shows again', async ({
   for (const f of ['index.html', 'stepfall.js', 'stepfall.wasm'])
     if (!fs.existsSync(path.join(dir, f))) throw new Error(`${path.join(dir, f)} missing: run scripts/web-build.sh`);
   fs.mkdirSync(out, { recursive: true });
-  const sides = botSides();
+  const sides = botSides(SEED);
   const { server, url: base } = await serve(dir, 0);
-  const flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync'];
-  if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
-  const browser = await chromium.launch({ executablePath: findChromium(), args: flags });
+  const browser = await launch();
   let failed = 0;
   for (const c of cases) {
     if (only && !c.name.includes(only)) continue;
