@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/CanvasScaler.h"
 #include "platform/common/OverlayPainter.h"
 #include "platform/web/Bridge.h"
 
@@ -159,6 +160,7 @@ void WebFrontEnd::RefreshScreenSize() {
         width_ = w;
         height_ = h;
         engine::Screen::SetSize(w, h);
+        engine::CanvasScaler::FollowScreen();  // drawn at the new size before the next frame
         redraw_ = true;
     }
 }

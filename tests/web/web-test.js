@@ -208,6 +208,19 @@ for (const layout of [{ name: 'phone', viewport: PHONE }, { name: 'letterboxed',
   });
 }
 
+test('the canvas follows a resize and taps still land on their half', async ({ browser, base, sides }) => {
+  const game = await open(browser, base);
+  await game.tap(sides[0]);
+  await game.waitFrames(4);
+  await game.page.setViewportSize({ width: 450, height: 800 });
+  await game.waitFrames(3);
+  const size = await game.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+  expectEq(size, [900, 1600], 'canvas pixels after the resize');
+  await tapAll(game, sides.slice(1, 6));
+  expectEq(await jumpSides(game), sides.slice(0, 6).join(''), 'jumps across the resize');
+  await game.context.close();
+});
+
 test('a finger held still, a second finger and a mouse click after a touch each give what the desktop gives', async ({ browser, base, sides }) => {
   // Each press comes within a step's time of the last landing (a step left standing falls).
   const game = await open(browser, base);
@@ -303,8 +316,10 @@ test('a hidden page pauses and saves, and goes on when it shows again', async ({
   const { server, url: base } = await serve(dir, 0);
   const browser = await launch();
   let failed = 0;
+  let ran = 0;
   for (const c of cases) {
     if (only && !c.name.includes(only)) continue;
+    ran++;
     const t0 = Date.now();
     try {
       await c.fn({ browser, base, sides });
@@ -316,7 +331,7 @@ test('a hidden page pauses and saves, and goes on when it shows again', async ({
   }
   await browser.close();
   server.close();
-  console.log(failed ? `web: ${failed} of ${cases.length} cases failed` : `web: all ${cases.length} cases passed`);
+  console.log(failed ? `web: ${failed} of ${ran} cases failed` : `web: all ${ran} cases passed`);
   process.exit(failed ? 1 : 0);
 })().catch((e) => {
   console.error(`web: ${e.stack || e}`);
