@@ -2,6 +2,9 @@
 add_library(stepfall_options INTERFACE)
 # Designated initialisers of definition structs leave members at their defaults on purpose.
 target_compile_options(stepfall_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+# The same float results on every platform: never fuse a multiply and an add (a fused one rounds
+# once instead of twice), whatever -march a build adds.
+target_compile_options(stepfall_options INTERFACE -ffp-contract=off)
 if(STEPFALL_WERROR)
   target_compile_options(stepfall_options INTERFACE -Werror)
 endif()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The em++ build, run: builds the dependencies (scripts/wasm-deps.sh), the headless runner and
-# the test programs with the `wasm` CMake preset (em++, -fwasm-exceptions, Release, -Werror), and
-# runs the engine, game, content and app suites under node.
+# the test programs with the `wasm` CMake preset (em++, -fwasm-exceptions, Release, -Werror),
+# runs the engine, game, content and app suites under node, then plays the same runs with the
+# native runner and under node and fails on any byte of difference (scripts/wasm-compare.sh).
 #
 # Usage: scripts/wasm-test.sh [-jN]
 set -euo pipefail
@@ -36,4 +37,9 @@ for suite in "${suites[@]}"; do
         failed=1
     fi
 done
-exit $failed
+[[ $failed -eq 0 ]] || exit 1
+
+# The native runner to compare with (already built when the release stage ran).
+cmake --preset release > /dev/null
+cmake --build --preset release --target stepfall-headless "$jobs"
+scripts/wasm-compare.sh "$jobs"

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "content/art/Shapes.h"
+#include "engine/math/Transcendental.h"
 
 // Compound shapes that several drawings share.
 namespace content::art {
@@ -13,7 +14,7 @@ inline Polygon Star(Vec2 c, float outer, float inner, int points = 5) {
     for (int i = 0; i < 2 * points; ++i) {
         const float a = 1.5707963267948966f + step * static_cast<float>(i);
         const float r = i % 2 == 0 ? outer : inner;
-        star.points.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+        star.points.push_back({c.x + r * engine::Cos(a), c.y + r * engine::Sin(a)});
     }
     return star;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/math/Transcendental.h"
 #include "engine/math/Vec2.h"
 
 // Shapes for the procedural art, as signed distance functions in sprite units (origin at the
@@ -198,7 +199,7 @@ Moved<A> Move(A a, Vec2 offset) { return {a, offset}; }
 template <class A>
 Turned<A> Rotate(A a, Vec2 pivot, float degrees) {
     const float rad = degrees * 3.14159265358979323846f / 180.0f;
-    return {a, pivot, std::cos(rad), std::sin(rad)};
+    return {a, pivot, engine::Cos(rad), engine::Sin(rad)};
 }
 // Mirror image of a shape across the vertical axis x = 0.
 template <class A>

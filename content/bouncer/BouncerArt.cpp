@@ -7,6 +7,7 @@
 #include "content/art/ArtColors.h"
 #include "content/art/ShapeKit.h"
 #include "content/bouncer/BouncerSprites.h"
+#include "engine/math/Transcendental.h"
 
 namespace content::art {
 namespace {
@@ -41,11 +42,11 @@ void DrawHero(Painter& p, const Pose& pose) {
     const Color fur = pose.hit ? Lighter(kCoral, 0.3f) : kFur;
     for (int i = 0; i < 12; ++i) {
         const float a = static_cast<float>(i) * 0.5236f;
-        p.Fill(Circle{{c.x + std::cos(a) * rx * 0.92f, c.y + std::sin(a) * ry * 0.92f}, 0.13f + kLine}, kInk);
+        p.Fill(Circle{{c.x + engine::Cos(a) * rx * 0.92f, c.y + engine::Sin(a) * ry * 0.92f}, 0.13f + kLine}, kInk);
     }
     for (int i = 0; i < 12; ++i) {
         const float a = static_cast<float>(i) * 0.5236f;
-        p.Fill(Circle{{c.x + std::cos(a) * rx * 0.92f, c.y + std::sin(a) * ry * 0.92f}, 0.13f}, fur);
+        p.Fill(Circle{{c.x + engine::Cos(a) * rx * 0.92f, c.y + engine::Sin(a) * ry * 0.92f}, 0.13f}, fur);
     }
     p.Fill(Ellipse{c, {rx, ry}}, fur);
     p.Fill(Ellipse{{c.x, c.y - 0.18f * ry}, {rx * 0.62f, ry * 0.5f}}, WithAlpha(kFurLight, 0.85f));
@@ -167,7 +168,7 @@ void DrawFurFly(Painter& p, float wing) {
                WithAlpha(kWhite, 0.8f));
     for (int i = 0; i < 10; ++i) {
         const float a = static_cast<float>(i) * 0.628f;
-        p.Fill(Circle{{std::cos(a) * 0.16f, std::sin(a) * 0.16f - 0.02f}, 0.07f}, Rgb(1.0f, 0.84f, 0.45f));
+        p.Fill(Circle{{engine::Cos(a) * 0.16f, engine::Sin(a) * 0.16f - 0.02f}, 0.07f}, Rgb(1.0f, 0.84f, 0.45f));
     }
     p.Fill(Circle{{0.0f, -0.02f}, 0.16f}, Rgb(1.0f, 0.9f, 0.55f));
     p.Fill(Symmetric(Circle{{0.06f, 0.0f}, 0.03f}), kInk);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/math/Transcendental.h"
 
 namespace content {
 namespace {
@@ -32,7 +33,7 @@ public:
             const float t = static_cast<float>(i) / rate_;
             const float freq = from + (to - from) * (t / duration);
             phase += static_cast<double>(freq / rate_);
-            float env = level * std::min(1.0f, t / attack) * std::exp(-t / decay);
+            float env = level * std::min(1.0f, t / attack) * engine::Exp(-t / decay);
             env *= std::clamp((duration - t) / fade, 0.0f, 1.0f);
             samples_[first + i] += env * Oscillate(wave, static_cast<float>(phase - std::floor(phase)));
         }
@@ -51,9 +52,9 @@ public:
 private:
     float Oscillate(Wave wave, float phase) {
         switch (wave) {
-            case Wave::Sine: return std::sin(kTwoPi * phase);
+            case Wave::Sine: return engine::Sin(kTwoPi * phase);
             case Wave::Triangle: return 1.0f - 4.0f * std::fabs(phase - 0.5f);
-            case Wave::SoftSquare: return std::tanh(3.0f * std::sin(kTwoPi * phase)) * 0.8f;
+            case Wave::SoftSquare: return engine::Tanh(3.0f * engine::Sin(kTwoPi * phase)) * 0.8f;
             case Wave::Noise: break;
         }
         // A fixed linear congruential sequence: the same noise on every run.
@@ -67,7 +68,7 @@ private:
 };
 
 // Equal-tempered pitch of a MIDI note number (69 = A4 = 440 Hz).
-float Pitch(int midi) { return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f); }
+float Pitch(int midi) { return 440.0f * engine::Exp2(static_cast<float>(midi - 69) / 12.0f); }
 
 void Jump(Mixer& m) {
     m.Note(0.0f, SoundSynth::kJumpSeconds, 380.0f, 900.0f, Wave::SoftSquare, 0.8f, 0.003f, 0.06f);
@@ -99,7 +100,7 @@ void GameOver(Mixer& m) {
         const float base0 = Pitch(59) * (1.0f - 0.25f * t0 / length);
         const float base1 = Pitch(59) * (1.0f - 0.25f * t1 / length);
         const float wob = k % 2 == 0 ? 1.03f : 0.97f;
-        m.Note(start + t0, t1 - t0, base0, base1 * wob, Wave::Triangle, 0.7f * std::exp(-t0 / 0.6f), 0.004f, 10.0f);
+        m.Note(start + t0, t1 - t0, base0, base1 * wob, Wave::Triangle, 0.7f * engine::Exp(-t0 / 0.6f), 0.004f, 10.0f);
     }
 }
 

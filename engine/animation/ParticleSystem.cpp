@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/Transcendental.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -22,13 +23,13 @@ void ParticleSystem::Spawn() {
     if (live_.size() >= static_cast<std::size_t>(std::max(maxParticles, 0))) return;  // pool full
     Particle p;
     const float angle = (directionDegrees + (Random::Value() - 0.5f) * spreadDegrees) * kDegToRad;
-    const Vec2 dir{std::cos(angle), std::sin(angle)};
+    const Vec2 dir{Cos(angle), Sin(angle)};
     p.position = transform().GetPosition();
     if (emitRadius > 0.0f) {
         const float r = emitRadius * std::sqrt(Random::Value());
         const float a = Random::Value() * 360.0f * kDegToRad;
-        p.position.x += r * std::cos(a);
-        p.position.y += r * std::sin(a);
+        p.position.x += r * Cos(a);
+        p.position.y += r * Sin(a);
     }
     p.velocity = dir * startSpeed;
     p.lifetime = std::max(startLifetime, 1e-3f);

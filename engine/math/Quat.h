@@ -1,6 +1,7 @@
 #pragma once
 #include <cmath>
 
+#include "engine/math/Transcendental.h"
 #include "engine/math/Vec3.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ struct Quat {
     // Rotation of `degrees` about the z axis (counter-clockwise seen from the camera).
     static Quat FromEulerZ(float degrees) {
         const float half = degrees * 0.5f * kDegToRad;
-        return {0.0f, 0.0f, std::sin(half), std::cos(half)};
+        return {0.0f, 0.0f, Sin(half), Cos(half)};
     }
     static Quat FromEuler(Vec3 degrees);
     // Euler angles in degrees, each in [0, 360).

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/math/Transcendental.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/detail/ColliderGeometry.h"
@@ -27,8 +28,8 @@ Bounds Collider2D::bounds() const {
     const WorldShape w = ComputeWorldShape(*this);
     Vec2 extents{w.radius, w.radius};
     if (w.kind == ColliderShape2D::Kind::Box) {
-        const float c = std::fabs(std::cos(w.angle));
-        const float s = std::fabs(std::sin(w.angle));
+        const float c = std::fabs(Cos(w.angle));
+        const float s = std::fabs(Sin(w.angle));
         extents = {c * w.halfExtents.x + s * w.halfExtents.y, s * w.halfExtents.x + c * w.halfExtents.y};
     }
     return {Vec3(w.center, transform().GetPosition().z), Vec3(extents, 0.0f)};

@@ -1,3 +1,4 @@
+#include "engine/math/Transcendental.h"
 #include "engine/tween/ShakePath.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ void ShakePath::NextWaypoint() {
     angleDegrees_ = std::fmod(angleDegrees_, 360.0f);
     const float radians = angleDegrees_ * Quat::kDegToRad;
     const float scale = fadeOut ? 1.0f - static_cast<float>(segment_) / static_cast<float>(segments - 1) : 1.0f;
-    const Vec3 direction{std::cos(radians), std::sin(radians), Random::Range(-1.0f, 1.0f)};
+    const Vec3 direction{Cos(radians), Sin(radians), Random::Range(-1.0f, 1.0f)};
     legTo_ = Vec3::Scale(direction, strength) * scale;
 }
 

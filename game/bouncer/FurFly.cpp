@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/math/Transcendental.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -44,7 +45,7 @@ void FurFly::Update() {
             anchor_ = MoveTowards(anchor_, target, speed * dt);
         }
     }
-    transform().SetPosition(anchor_ + engine::Vec3{0.0f, hover * std::sin(clock_ * kBobRate), 0.0f});
+    transform().SetPosition(anchor_ + engine::Vec3{0.0f, hover * engine::Sin(clock_ * kBobRate), 0.0f});
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 // Private to engine/physics: where a collider is, computed from its transforms.
+#include "engine/math/Transcendental.h"
 #include "engine/math/Vec2.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/detail/PhysicsState.h"
@@ -25,8 +26,8 @@ WorldShape ComputeWorldShape(const Collider2D& collider);
 BodyLocalShape ComputeBodyLocalShape(const Collider2D& collider, const Transform& bodyTransform);
 
 inline Vec2 Rotate(Vec2 v, float angle) {
-    const float c = std::cos(angle);
-    const float s = std::sin(angle);
+    const float c = Cos(angle);
+    const float s = Sin(angle);
     return {c * v.x - s * v.y, s * v.x + c * v.y};
 }
 
