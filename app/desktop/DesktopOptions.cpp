@@ -100,7 +100,8 @@ const char* DesktopUsage() {
            "  --bot                 a bot plays; it plays on when the window loses focus\n"
            "  --unpaced             frames back to back, each one target frame of game time (soak runs)\n"
            "  --game step|bouncer   the game to play (default step); the cloud-bouncer runs with\n"
-           "                        Left/A, Right/D, Space/W/Up to jump, S/Down to dive\n"
+           "                        Left/A, Right/D, Space/W/Up to jump, S/Down to dive; on its\n"
+           "                        screens Enter presses the first button, Escape goes back\n"
            "  --scene NAME          scene of that game to load (default: its first, Game or Title)\n"
            "  --help                this text\n"
            "Exit codes: 0 done, 1 the game could not start, 2 bad command line or script.\n";

@@ -28,6 +28,7 @@ platform::sdl::FrontEndDef FrontEndDefFor(const desktop::DesktopOptions& o) {
     def.prefsPath = o.prefsPath;
     def.playsUnfocused = o.bot;  // a bot run with --frames N must end after N frames
     def.unpaced = o.unpaced;
+    def.escapePauses = o.game != "bouncer";  // the cloud-bouncer's screens take Escape for "back"
     // A window keeps the player's progress in the usual place; a screenshot starts from nothing
     // unless asked, so that it shows the same picture every time.
     if (def.prefsPath.empty() && !def.offscreen) {

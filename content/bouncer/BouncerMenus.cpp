@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIInput.h"
+#include "game/bouncer/MenuKeys.h"
 #include "game/bouncer/MenuPieces.h"
 
 namespace content {
@@ -47,10 +48,12 @@ public:
         ui::UiKit::AddScaler(root);
         root.AddComponent<engine::UIInput>();
         clicks_ = &root.AddComponent<game::clickbutton>();
+        keys_ = &root.AddComponent<game::MenuKeys>();
         canvas_ = &root.transform();
     }
 
     ui::UiKit& ui() { return ui_; }
+    game::MenuKeys& keys() { return *keys_; }
     engine::Transform& canvas() { return *canvas_; }
 
     void Title(const char* text, float y = 0.3f) {
@@ -63,6 +66,7 @@ public:
     engine::Button& Wide(const char* name, const char* caption, float y, Click click, Color tint = kPrimary) {
         engine::Button& button = Plain(name, caption, y, tint);
         button.onClick.AddListener(clicks_, click);
+        if (!keys_->submit) keys_->submit = &button;  // Enter presses the first one
         return button;
     }
     engine::Button& Plain(const char* name, const char* caption, float y, Color tint) {
@@ -71,12 +75,15 @@ public:
         ui_.Label("Caption", button.transform(), {0.0f, 0.0f}, size, caption, ui_.Font(0.032f), kInkText);
         return button;
     }
-    // The way back, at the bottom of the screen.
-    void Back(const char* name, const char* caption, Click click) { Wide(name, caption, -0.4f, click, kBack); }
+    // The way back, at the bottom of the screen; Escape presses it.
+    void Back(const char* name, const char* caption, Click click) {
+        keys_->cancel = &Wide(name, caption, -0.4f, click, kBack);
+    }
 
 private:
     ui::UiKit ui_;
     game::clickbutton* clicks_ = nullptr;
+    game::MenuKeys* keys_ = nullptr;
     engine::Transform* canvas_ = nullptr;
 };
 
@@ -141,6 +148,7 @@ void BuildOptions(engine::Scene& scene) {
     toggle.image1 = art::GetSprite(sprites::kIconSound);
     toggle.image2 = art::GetSprite(bs::kSoundOff);
     sound.onClick.AddListener(&toggle, &game::SwitchImageButton::ChangeButtonImage);
+    s.keys().submit = &sound;
     s.Back("ButtonMenu", "Menu", &C::ClickMenu);
 }
 
@@ -196,6 +204,7 @@ void BuildCharacter(engine::Scene& scene) {
         ui.Picture("Icon", arrow.transform(), {0.0f, 0.0f}, ui.Square(0.11f), a.icon);
         arrow.onClick.AddListener(&pager, a.page);
         arrow.onClick.AddListener(&pager, &game::ButtonMonster::AnimMonster);
+        s.keys().submit = &arrow;  // Enter pages to the right
     }
     s.Back("ButtonMenu", "Menu", &C::ClickMenu);
 }
@@ -212,6 +221,7 @@ void AddLevelMenuButton(engine::Scene& scene) {
                                            sprites::kButtonRound, kBack);
     ui.Label("Caption", button.transform(), {0.0f, 0.0f}, ui.Square(0.12f), "II", ui.Font(0.03f), kInkText);
     button.onClick.AddListener(&clicks, &C::ClickMenu);
+    root.AddComponent<game::MenuKeys>().cancel = &button;  // Escape opens the menu
 }
 
 }  // namespace content

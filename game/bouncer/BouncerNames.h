@@ -17,6 +17,8 @@ inline constexpr const char* kFurFlyTag = "FurFly";
 inline constexpr const char* kHorizontalAxis = "Horizontal";
 inline constexpr const char* kJumpButton = "Jump";
 inline constexpr const char* kVerticalButton = "Vertical";
+inline constexpr const char* kSubmitButton = "Submit";  // the menus' Enter
+inline constexpr const char* kCancelButton = "Cancel";  // the menus' Escape
 
 // Animation parameters.
 inline constexpr const char* kSpeedParameter = "Speed";

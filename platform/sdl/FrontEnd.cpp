@@ -33,6 +33,7 @@ FrontEnd::FrontEnd(const FrontEndDef& def, const engine::SpriteArtSource& art, c
       playsUnfocused_(def.playsUnfocused),
       unpaced_(def.unpaced),
       engine_(def.seed) {
+    input_.escapePauses = def.escapePauses;
     if (!runtime_.ok()) {
         error_ = runtime_.error();
         return;

@@ -38,6 +38,7 @@ struct FrontEndDef {
     int fallbackFrameRate = 40;    // frames per second while the game sets no target
     bool playsUnfocused = false;   // window mode: no pause when the window loses focus or is hidden
     bool unpaced = false;          // window mode: frames back to back, each one target frame long
+    bool escapePauses = true;      // false: Escape is only the named button "Cancel" (menus' back)
 };
 
 // The desktop game: owns the engine and every backend behind it (window or offscreen picture,

@@ -62,8 +62,8 @@ InputAction InputTranslator::Translate(const SDL_Event& e, const WindowMetrics& 
                 case SDLK_a: return {Kind::Tap, kKeyFinger, {pw * 0.25f, ph * 0.5f}};
                 case SDLK_RIGHT:
                 case SDLK_d: return {Kind::Tap, kKeyFinger, {pw * 0.75f, ph * 0.5f}};
-                case SDLK_p:
-                case SDLK_ESCAPE: return {Kind::TogglePause};
+                case SDLK_p: return {Kind::TogglePause};
+                case SDLK_ESCAPE: return escapePauses ? InputAction{Kind::TogglePause} : InputAction{};
                 default: return {};
             }
         }

@@ -41,9 +41,12 @@ struct WindowMetrics {
 // normalised position scaled to pixels with y flipped. SDL's copies are dropped: mouse events
 // made from fingers (which == SDL_TOUCH_MOUSEID) and finger events made from the mouse
 // (touchId == SDL_MOUSE_TOUCHID). Left/A and Right/D are taps in the middle of the left and
-// right quarters of the screen (key repeats ignored); P and Escape toggle the pause.
+// right quarters of the screen (key repeats ignored); P and Escape toggle the pause (Escape
+// only while `escapePauses`: a game whose menus take Escape for "back" turns it off).
 class InputTranslator {
 public:
+    bool escapePauses = true;
+
     static constexpr int kMouseFinger = 0;
     static constexpr int kMaxFingers = 10;
     static constexpr int kKeyFinger = kMaxFingers + 1;  // the finger a key tap uses

@@ -7,6 +7,8 @@ namespace {
 constexpr const char* kHorizontal = "Horizontal";
 constexpr const char* kJump = "Jump";
 constexpr const char* kVertical = "Vertical";
+constexpr const char* kSubmit = "Submit";
+constexpr const char* kCancel = "Cancel";
 
 // Sets `held` to `down`; a press that changes it queues the button's event.
 void Press(bool& held, bool down, const char* button) {
@@ -39,6 +41,10 @@ void KeyAxes::OnEvent(const SDL_Event& e) {
         case SDLK_UP: Press(jump_, down, kJump); break;
         case SDLK_s:
         case SDLK_DOWN: Press(dive_, down, kVertical); break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: Press(submit_, down, kSubmit); break;
+        case SDLK_ESCAPE:
+        case SDLK_BACKSPACE: Press(cancel_, down, kCancel); break;
         default: break;
     }
 }
@@ -48,6 +54,8 @@ void KeyAxes::ReleaseAll() {
     PublishAxis();
     Press(jump_, false, kJump);
     Press(dive_, false, kVertical);
+    Press(submit_, false, kSubmit);
+    Press(cancel_, false, kCancel);
 }
 
 void KeyAxes::PublishAxis() const {

@@ -5,7 +5,8 @@ namespace platform::sdl {
 
 // The keyboard's part of the engine's named input: the axis "Horizontal" (-1 while Left or A is
 // held, +1 for Right or D, 0 for both or neither) and the buttons "Jump" (Space, W, Up) and
-// "Vertical" (S, Down), each down in the frame after its key went down. Key repeats are not
+// "Vertical" (S, Down), and for menus "Submit" (Enter) and "Cancel" (Escape, Backspace), each
+// down in the frame after its key went down. Key repeats are not
 // presses. Games that do not read them are unaffected.
 class KeyAxes {
 public:
@@ -21,6 +22,8 @@ private:
     bool right_ = false;
     bool jump_ = false;
     bool dive_ = false;
+    bool submit_ = false;
+    bool cancel_ = false;
 };
 
 }  // namespace platform::sdl

@@ -202,4 +202,36 @@ TEST_F(BouncerRunTest, ClicksWalkThroughEveryScreenAndBack) {
     EXPECT_EQ(run.summary["build_index"], 0);
 }
 
+// Enter presses a screen's first button, Escape its way back (in a level, the menu button).
+TEST_F(BouncerRunTest, EnterAndEscapePressTheFirstButtonAndTheWayBack) {
+    struct Case {
+        const char* scene;
+        const char* enterWord;  // what Enter's button logs
+        const char* enterLoads;  // null: it loads nothing
+        const char* escapeLoads;
+    };
+    const Case cases[] = {
+        {"Title", "Game", "SkyClouds", "Title"}, {"Menu", "play", "Play", "Title"},
+        {"Lose", "Restart", "SkyClouds", "Title"}, {"Play", "Game", "SkyClouds", "Menu"},
+        {"Options", "Sound", nullptr, "Menu"},   {"Rewards", "Menu", "Menu", "Menu"},  // its only button
+        {"Login", "Menu", "Menu", "Title"},      {"Character", "2", nullptr, "Menu"},
+        {"SkyClouds", nullptr, nullptr, "Menu"}, {"Dusk", nullptr, nullptr, "Menu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        for (const bool enter : {true, false}) {
+            const BouncerRun run = Play(c.scene, 3, enter ? "0 button Submit\n" : "0 button Cancel\n");
+            const std::vector<std::string> loads = Loads(run.trace);
+            const char* expected = enter ? c.enterLoads : c.escapeLoads;
+            ASSERT_EQ(loads.size(), expected ? 2u : 1u) << (enter ? "Enter" : "Escape");
+            if (expected) {
+                EXPECT_EQ(loads[1], expected);
+            }
+            if (enter && c.enterWord) {
+                EXPECT_FALSE(Lines(run.trace, "text", c.enterWord).empty()) << c.enterWord;
+            }
+        }
+    }
+}
+
 }  // namespace

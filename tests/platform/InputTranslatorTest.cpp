@@ -125,6 +125,13 @@ TEST(InputTranslator, KeysTapTheQuartersAndTogglePause) {
     }
 }
 
+TEST(InputTranslator, EscapeCanBeLeftToTheGame) {
+    InputTranslator input;
+    input.escapePauses = false;
+    EXPECT_EQ(input.Translate(Key(SDLK_ESCAPE), kWindow).kind, Kind::None);
+    EXPECT_EQ(input.Translate(Key(SDLK_p), kWindow).kind, Kind::TogglePause) << "P still pauses";
+}
+
 TEST(InputTranslator, WindowEventsPauseRedrawOrQuit) {
     struct Case {
         const char* name;

@@ -46,7 +46,8 @@ TEST_F(KeyAxesTest, JumpAndVerticalArePressedForOneFrameAndRepeatsAreNotPresses)
         const char* button;
     };
     for (const Case c : {Case{SDLK_SPACE, "Jump"}, Case{SDLK_w, "Jump"}, Case{SDLK_UP, "Jump"},
-                         Case{SDLK_s, "Vertical"}, Case{SDLK_DOWN, "Vertical"}}) {
+                         Case{SDLK_s, "Vertical"}, Case{SDLK_DOWN, "Vertical"}, Case{SDLK_RETURN, "Submit"},
+                         Case{SDLK_KP_ENTER, "Submit"}, Case{SDLK_ESCAPE, "Cancel"}, Case{SDLK_BACKSPACE, "Cancel"}}) {
         keys.OnEvent(Key(SDL_KEYDOWN, c.key));
         NextFrame();
         EXPECT_TRUE(engine::Input::GetButtonDown(c.button)) << c.button;
