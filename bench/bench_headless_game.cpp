@@ -46,7 +46,10 @@ void BM_GameFrameDuringBotPlay(benchmark::State& state) {
     g_bot = &bot;
     engine::EventRegistry::SetRaiseObserver(&OnRaise);
     engine::SceneManager::Current().LoadSceneNow("Game");
-    for (int i = 0; i < 400; ++i) {  // the curtain opens, the first jumps warm the pools
+    // The curtain opens, the first jumps warm the pools, and the colour cycle stores its first
+    // colour (13 s in: a first-time player's new preference key is the one store that allocates;
+    // every later store rewrites a value of the same length in place).
+    for (int i = 0; i < 600; ++i) {
         ApplyBot(bot, driver);
         driver.Frame(1.0f / 40.0f);
     }

@@ -3,13 +3,22 @@
 // staircase and back to its foot once past the top, so that it keeps entering platforms.
 // Each iteration moves the wall, steps the world by 0.02 s and dispatches the contacts that
 // began. Reports allocs_per_step after warm-up; the steady state must not allocate.
+//
+// Its peer, in the same program: the same bodies copied into a bare Box2D world, the wall moved
+// with SetTransform and its overlaps tracked by hand (Box2D makes no contact between two static
+// bodies). BM_StaircaseVsRawBox2D runs both in alternating blocks and reports the ratio.
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
+#include <algorithm>
+#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/detail/PhysicsState.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Sprite.h"
@@ -85,45 +94,170 @@ void BuildStairsScene(engine::Scene& scene) {
     g_wall = &wall.transform();
 }
 
-void BM_StaircasePhysicsStep(benchmark::State& state) {
+// The engine's staircase, laid out and warmed up; Step() moves the wall and steps once.
+struct EngineStaircase {
     engine::Engine engine;
     engine::Preferences prefs;  // in memory
-    engine::Preferences::SetCurrent(&prefs);
-    auto& scenes = engine::SceneManager::Current();
-    scenes.Register("Stairs", BuildStairsScene);
-    scenes.LoadSceneNow("Stairs");
-    auto& world = engine::PhysicsWorld::Current();
-
-    // The wall's centre runs along the line through the steps' centres (2 up per smallSpace).
-    const float slope = 2.0f / g_manager->smallSpace;
-    const float top = g_manager->lastPos.x;
+    engine::PhysicsWorld* world = nullptr;
+    float slope = 0.0f;
+    float top = 0.0f;
     float x = 0.0f;
     long long contacts = 0;
-    auto step = [&] {
+
+    EngineStaircase() {
+        engine::Preferences::SetCurrent(&prefs);
+        auto& scenes = engine::SceneManager::Current();
+        scenes.Register("Stairs", BuildStairsScene);
+        scenes.LoadSceneNow("Stairs");
+        world = &engine::PhysicsWorld::Current();
+        // The wall's centre runs along the line through the steps' centres (2 up per smallSpace).
+        slope = 2.0f / g_manager->smallSpace;
+        top = g_manager->lastPos.x;
+        for (int i = 0; i < kWarmUpSteps; ++i) Step();
+        contacts = 0;
+    }
+    ~EngineStaircase() {
+        engine::SceneManager::Current().UnloadAll();
+        engine::Preferences::SetCurrent(nullptr);
+    }
+    void Step() {
         x = x > top ? 0.0f : x + kWallSpeed;
         g_wall->SetPosition({x, slope * x, 0.0f});
-        world.Step(kPhysicsStep);
-        contacts += static_cast<long long>(world.pendingContactCount());
-        world.DispatchContacts();
-    };
-    for (int i = 0; i < kWarmUpSteps; ++i) step();
+        world->Step(kPhysicsStep);
+        contacts += static_cast<long long>(world->pendingContactCount());
+        world->DispatchContacts();
+    }
+};
 
+// The same bodies in a bare Box2D world (copied from the engine's after its warm-up), the
+// wall driven the same way and its overlaps with the steps tracked by hand.
+struct RawStaircase {
+    std::unique_ptr<b2World> world;
+    b2Body* wall = nullptr;
+    std::vector<const b2Fixture*> overlaps;
+    std::vector<const b2Fixture*> previous;
+    float slope = 0.0f;
+    float top = 0.0f;
+    float x = 0.0f;
+    long long contacts = 0;
+
+    explicit RawStaircase(const EngineStaircase& from)
+        : world(std::make_unique<b2World>(from.world->state().world->GetGravity())),
+          slope(from.slope),
+          top(from.top) {
+        for (b2Body* b = from.world->state().world->GetBodyList(); b; b = b->GetNext()) {
+            b2BodyDef def;
+            def.type = b->GetType();
+            def.position = b->GetPosition();
+            def.angle = b->GetAngle();
+            b2Body* copy = world->CreateBody(&def);
+            for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+                b2FixtureDef fd;
+                fd.shape = f->GetShape();
+                fd.density = f->GetDensity();
+                fd.friction = f->GetFriction();
+                fd.isSensor = f->IsSensor();
+                copy->CreateFixture(&fd);
+                if (fd.isSensor) wall = copy;
+            }
+        }
+        overlaps.reserve(64);
+        previous.reserve(64);
+        for (int i = 0; i < kWarmUpSteps; ++i) Step();
+        contacts = 0;
+    }
+
+    class Query final : public b2QueryCallback {
+    public:
+        Query(const b2Fixture& trigger, std::vector<const b2Fixture*>& out) : trigger_(trigger), out_(out) {}
+        bool ReportFixture(b2Fixture* other) override {
+            if (other->GetBody() == trigger_.GetBody()) return true;
+            if (b2TestOverlap(trigger_.GetShape(), 0, other->GetShape(), 0, trigger_.GetBody()->GetTransform(),
+                              other->GetBody()->GetTransform()))
+                out_.push_back(other);
+            return true;
+        }
+
+    private:
+        const b2Fixture& trigger_;
+        std::vector<const b2Fixture*>& out_;
+    };
+
+    void Step() {
+        x = x > top ? 0.0f : x + kWallSpeed;
+        wall->SetTransform({x, slope * x}, 0.0f);
+        world->Step(kPhysicsStep, engine::physics_detail::PhysicsState::kVelocityIterations,
+                    engine::physics_detail::PhysicsState::kPositionIterations);
+        previous.swap(overlaps);
+        overlaps.clear();
+        const b2Fixture& trigger = *wall->GetFixtureList();
+        Query query(trigger, overlaps);
+        world->QueryAABB(&query, trigger.GetAABB(0));
+        std::sort(overlaps.begin(), overlaps.end());
+        for (const b2Fixture* f : overlaps)
+            if (!std::binary_search(previous.begin(), previous.end(), f)) ++contacts;
+    }
+};
+
+void BM_StaircasePhysicsStep(benchmark::State& state) {
+    EngineStaircase stairs;
     const long long before = AllocationCount();
-    contacts = 0;
     for (auto _ : state) {
-        step();
+        stairs.Step();
         benchmark::ClobberMemory();
     }
     state.counters["allocs_per_step"] =
         static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
     state.counters["contacts_per_step"] =
-        static_cast<double>(contacts) / static_cast<double>(state.iterations());
+        static_cast<double>(stairs.contacts) / static_cast<double>(state.iterations());
     state.counters["platforms"] = static_cast<double>(g_manager->obstacleRectanglePrefabList.size());
-    state.counters["bodies"] = world.bodyCount();
-    scenes.UnloadAll();
-    engine::Preferences::SetCurrent(nullptr);
+    state.counters["bodies"] = stairs.world->bodyCount();
 }
 BENCHMARK(BM_StaircasePhysicsStep);
+
+void BM_RawBox2DStaircaseStep(benchmark::State& state) {
+    EngineStaircase stairs;
+    RawStaircase raw(stairs);
+    for (auto _ : state) {
+        raw.Step();
+        benchmark::ClobberMemory();
+    }
+    state.counters["contacts_per_step"] = static_cast<double>(raw.contacts) / static_cast<double>(state.iterations());
+    state.counters["bodies"] = raw.world->GetBodyCount();
+}
+BENCHMARK(BM_RawBox2DStaircaseStep);
+
+// Both in one run: blocks of steps of each in turn, so that the machine's state is shared; the
+// iteration time is one engine block plus one raw block, and `ratio` is the engine's share over
+// the raw one (medians over the blocks).
+void BM_StaircaseVsRawBox2D(benchmark::State& state) {
+    constexpr int kBlock = 200;
+    EngineStaircase stairs;
+    RawStaircase raw(stairs);
+    std::vector<double> engineNs;
+    std::vector<double> rawNs;
+    using Clock = std::chrono::steady_clock;
+    auto time = [](auto&& run) {
+        const auto start = Clock::now();
+        for (int i = 0; i < kBlock; ++i) run();
+        return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / kBlock;
+    };
+    for (auto _ : state) {
+        engineNs.push_back(time([&] { stairs.Step(); }));
+        rawNs.push_back(time([&] { raw.Step(); }));
+    }
+    auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    const double e = median(engineNs);
+    const double r = median(rawNs);
+    state.counters["engine_ns"] = e;
+    state.counters["raw_box2d_ns"] = r;
+    state.counters["ratio"] = r > 0.0 ? e / r : 0.0;
+    state.counters["same_contacts"] = stairs.contacts == raw.contacts ? 1.0 : 0.0;
+}
+BENCHMARK(BM_StaircaseVsRawBox2D)->Iterations(200);
 
 }  // namespace
 

@@ -8,9 +8,8 @@
 #                40000): a real window, drawn every frame, frames back to back
 #     --every S  seconds between samples of /proc/PID (default 2)
 #     --out DIR  samples, traces and logs (default build/soak)
-# Both runs by default. Each prints its samples' first and last values and fails when, after
-# the first tenth of the run (start-up, pools filling), RSS grows by more than 10 % + 8 MB,
-# the open files grow at all, or the object count of the last dumps exceeds the first dumps'.
+# Both runs by default. Each prints its figures and fails when RSS or the open files grow
+# (see check below) or the object count of the last dumps exceeds the first dumps'.
 # Needs the release build (cmake --preset release && cmake --build --preset release).
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit 1
@@ -45,21 +44,34 @@ sample() {
     done
 }
 
-# check NAME FILE: prints the figures and whether RSS and open files stayed flat.
+# check NAME FILE: prints the figures and whether RSS and open files stayed flat. After the
+# first tenth of the run (start-up, pools and caches filling), the median of the last half
+# must not exceed the median of the half before by more than 10 % + 8 MiB (RSS), or at all
+# (open files). Medians, because short peaks (a scene reload, a save's temporary file) come
+# and go; a leak moves the median.
 check() {
     local name=$1 file=$2
     awk -v name="$name" '
+        function median(a, from, to,    n, i, j, v, s) {
+            n = 0
+            for (i = from; i <= to; ++i) s[++n] = a[i]
+            for (i = 2; i <= n; ++i) { v = s[i]; for (j = i - 1; j >= 1 && s[j] > v; --j) s[j + 1] = s[j]; s[j + 1] = v }
+            return s[int((n + 1) / 2)]
+        }
         { t[NR] = $1; rss[NR] = $2; fds[NR] = $3 }
         END {
-            if (NR < 4) { printf "%s: only %d samples, too short to judge\n", name, NR; exit 1 }
-            from = int(NR / 10) + 1  # after the first tenth
-            lo = rss[from]; hi = rss[from]; maxfd = fds[from]
-            for (i = from; i <= NR; ++i) { if (rss[i] > hi) hi = rss[i]; if (rss[i] < lo) lo = rss[i]; if (fds[i] > maxfd) maxfd = fds[i] }
-            printf "%s: %d samples over %d s; RSS %d KiB at the start, %d KiB after the first tenth, %d KiB at the end (range after the first tenth %d..%d KiB); open files %d -> %d (most %d)\n",
-                   name, NR, t[NR], rss[1], rss[from], rss[NR], lo, hi, fds[from], fds[NR], maxfd
+            if (NR < 8) { printf "%s: only %d samples, too short to judge\n", name, NR; exit 1 }
+            from = int(NR / 10) + 1
+            mid = from + int((NR - from + 1) / 2)
+            lo = rss[from]; hi = rss[from]
+            for (i = from; i <= NR; ++i) { if (rss[i] > hi) hi = rss[i]; if (rss[i] < lo) lo = rss[i] }
+            r1 = median(rss, from, mid - 1); r2 = median(rss, mid, NR)
+            f1 = median(fds, from, mid - 1); f2 = median(fds, mid, NR)
+            printf "%s: %d samples over %d s; RSS median %d KiB then %d KiB (start %d, end %d, range after the first tenth %d..%d KiB); open files median %d then %d (end %d)\n",
+                   name, NR, t[NR], r1, r2, rss[1], rss[NR], lo, hi, f1, f2, fds[NR]
             bad = 0
-            if (hi > rss[from] * 1.10 + 8192) { printf "%s: RSS grew\n", name; bad = 1 }
-            if (maxfd > fds[from]) { printf "%s: open files grew\n", name; bad = 1 }
+            if (r2 > r1 * 1.10 + 8192) { printf "%s: RSS grew\n", name; bad = 1 }
+            if (f2 > f1) { printf "%s: open files grew\n", name; bad = 1 }
             exit bad
         }' "$file"
 }

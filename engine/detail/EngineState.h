@@ -60,8 +60,13 @@ struct EngineState {
     SimulatedAdService simulatedAds;
 };
 
-// The running engine's state (or the dormant one).
-EngineState& State();
+// The running engine's state (or the dormant one). Inline: every facade call goes through it.
+extern EngineState* g_state;  // null until the first use or the first engine
+EngineState& DormantState();  // makes the state on first use
+inline EngineState& State() {
+    EngineState* state = g_state;
+    return state ? *state : DormantState();
+}
 // Engine setup and shutdown: puts a fresh state in place and destroys the old one, whose
 // scenes the caller has emptied.
 void ReplaceState();

@@ -1,5 +1,7 @@
 #include "engine/physics/detail/PhysicsWorld.h"
 
+#include <cstring>
+
 #include "engine/detail/EngineState.h"
 
 #include "engine/physics/detail/ColliderGeometry.h"
@@ -51,7 +53,10 @@ int TakeSlot(std::vector<Record>& records, std::vector<int>& free) {
 class WakeAround final : public b2QueryCallback {
 public:
     explicit WakeAround(b2World& world) : world_(world) {}
+    // With no dynamic body in the world there is nothing to wake, and the search is skipped.
+    void SetNeeded(bool needed) { needed_ = needed; }
     void Around(b2Body& body) {
+        if (!needed_) return;
         for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next)
             if (edge->other->GetType() == b2_dynamicBody) edge->other->SetAwake(true);
         for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) world_.QueryAABB(this, f->GetAABB(0));
@@ -64,6 +69,7 @@ public:
 
 private:
     b2World& world_;
+    bool needed_ = true;
 };
 
 // Transform placement with the z rotation in radians, as Box2D wants it.
@@ -303,10 +309,15 @@ void SyncCollider(PhysicsState& s, int index, WakeAround& wake) {
     ColliderRecord& rec = s.colliders[static_cast<std::size_t>(index)];
     Collider2D& collider = *rec.owner;
     const Transform& own = *rec.transform;
-    // Fast path, most colliders on most steps: a root collider whose inputs are all unchanged.
-    const ColliderInputs inputs = InputsOf(collider, own);
-    if (rec.fixture && !s.attachmentsDirty && inputs.parent == nullptr && inputs == rec.inputs) return;
-    rec.inputs = inputs;
+    // Fast path, most colliders on most steps: nothing it follows from changed. Any change to
+    // the transform or an ancestor (a rigid body's transform included) changes its world
+    // version, so only the collider's own fields are left to compare.
+    const std::uint32_t version = own.worldVersion();
+    if (rec.fixture && !s.attachmentsDirty && version == rec.worldVersion && collider.isTrigger == rec.inputs.trigger &&
+        collider.offset == rec.inputs.offset && collider.shape() == rec.inputs.shape)
+        return;
+    rec.inputs = InputsOf(collider, own);
+    rec.worldVersion = version;
 
     const bool reattach = s.attachmentsDirty || own.parent() != rec.builtParent;
     if (rec.fixture && reattach && ResolveBody(s, collider) != rec.bodyIndex) DestroyFixture(s, rec);
@@ -329,6 +340,8 @@ void SyncCollider(PhysicsState& s, int index, WakeAround& wake) {
             rec.ownBody = body = s.world->CreateBody(&def);
             rec.syncedPosition = pose.position;
             rec.syncedRotation = pose.rotation;
+            rec.syncedAngle = def.angle;
+            rec.syncedAngleKnown = true;
         }
         rec.built = ComputeBodyLocalShape(collider, *bodyTransform);
         rec.builtParent = own.parent();
@@ -357,8 +370,13 @@ void SyncCollider(PhysicsState& s, int index, WakeAround& wake) {
         const Pose pose = PoseOf(own);
         if (pose.position == rec.syncedPosition && pose.rotation == rec.syncedRotation) return;
         rec.syncedPosition = pose.position;
+        // Moved without turning (bit for bit the same rotation): the angle is the one before.
+        if (std::memcmp(&pose.rotation, &rec.syncedRotation, sizeof(Quat)) != 0 || !rec.syncedAngleKnown) {
+            rec.syncedAngle = AngleOf(pose.rotation);
+            rec.syncedAngleKnown = true;
+        }
         rec.syncedRotation = pose.rotation;
-        rec.ownBody->SetTransform(ToB2(pose.position.xy()), AngleOf(pose.rotation));
+        rec.ownBody->SetTransform(ToB2(pose.position.xy()), rec.syncedAngle);
         wake.Around(*rec.ownBody);
     }
 }
@@ -387,8 +405,13 @@ void WriteBack(PhysicsState& s) {
 void PhysicsWorld::Sync() {
     auto& s = *state_;
     WakeAround wake(*s.world);
-    for (std::size_t i = 0; i < s.bodies.size(); ++i)
-        if (s.bodies[i].owner) SyncBody(s, static_cast<int>(i), wake);
+    bool anyDynamic = false;
+    for (std::size_t i = 0; i < s.bodies.size(); ++i) {
+        if (!s.bodies[i].owner) continue;
+        SyncBody(s, static_cast<int>(i), wake);
+        anyDynamic = anyDynamic || s.bodies[i].body->GetType() == b2_dynamicBody;
+    }
+    wake.SetNeeded(anyDynamic);
     for (std::size_t i = 0; i < s.colliders.size(); ++i)
         if (s.colliders[i].owner) SyncCollider(s, static_cast<int>(i), wake);
     s.attachmentsDirty = false;

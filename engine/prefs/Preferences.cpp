@@ -46,7 +46,7 @@ bool Preferences::Load() {
     auto unusablePath = [&] {
         // Not a file the store may move or replace: leave it alone and run in memory.
         refuseSave_ = problem;
-        Log::Error("Preferences: cannot use " + problem + "; the store starts empty, stays in memory and will not save there");
+        Log::Error("Preferences: " + problem + "; the store starts empty, stays in memory and will not save there");
         return false;
     };
     if (!storage_) {

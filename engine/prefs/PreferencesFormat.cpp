@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "engine/prefs/JsonScanner.h"
@@ -46,20 +47,25 @@ Json ValueToJson(const PreferenceValue& value) {
 // 10 MB log line.
 constexpr std::size_t kQuoteLimit = 80;
 
-// text as a JSON string, cut to kQuoteLimit bytes (at a character boundary) with its size noted.
-std::string Quote(std::string_view text) {
-    if (text.size() <= kQuoteLimit) return Dump(Json(std::string(text)));
+// The first kQuoteLimit bytes of text, cut back to a character boundary, and its size noted;
+// text itself when it is short enough.
+std::pair<std::string_view, std::string> Cut(std::string_view text) {
+    if (text.size() <= kQuoteLimit) return {text, {}};
     std::size_t cut = kQuoteLimit;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return Dump(Json(std::string(text.substr(0, cut)))) + "... (" + std::to_string(text.size()) + " bytes)";
+    return {text.substr(0, cut), "... (" + std::to_string(text.size()) + " bytes)"};
 }
 
-// The source text of a value, cut like Quote but unquoted (it is JSON already).
+// text as a JSON string, cut short.
+std::string Quote(std::string_view text) {
+    const auto [head, rest] = Cut(text);
+    return Dump(Json(std::string(head))) + rest;
+}
+
+// The source text of a value, cut short but unquoted (it is JSON already).
 std::string Excerpt(std::string_view raw) {
-    if (raw.size() <= kQuoteLimit) return std::string(raw);
-    std::size_t cut = kQuoteLimit;
-    while (cut > 0 && (static_cast<unsigned char>(raw[cut]) & 0xC0) == 0x80) --cut;
-    return std::string(raw.substr(0, cut)) + "... (" + std::to_string(raw.size()) + " bytes)";
+    const auto [head, rest] = Cut(raw);
+    return std::string(head) + rest;
 }
 
 bool ReadInt(std::string_view token, bool integer, int& out) {

@@ -40,6 +40,8 @@ public:
     void SetEnabled(bool enabled);
     // Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
+    // Destroy was called on it (or its object): it goes at the end of the frame.
+    bool destroying() const { return destroying_; }
 
     template <class T>
     T* GetComponent() const;

@@ -65,6 +65,7 @@ GameObject& Scene::CloneRecursive(const GameObject& original, Transform* parent,
     copy.transform_.localPosition_ = original.transform_.localPosition_;
     copy.transform_.localRotation_ = original.transform_.localRotation_;
     copy.transform_.localScale_ = original.transform_.localScale_;
+    copy.transform_.MarkChanged();
     map.Add(&original, &copy);
     map.Add(&original.transform_, &copy.transform_);
     for (const auto& c : original.components_) {
@@ -86,6 +87,7 @@ GameObject& Scene::Instantiate(const GameObject& original, Transform* parent) {
     copy.transform_.localPosition_ = original.transform_.GetPosition();
     copy.transform_.localRotation_ = original.transform_.GetRotation();
     copy.transform_.localScale_ = original.transform_.GetLossyScale();
+    copy.transform_.MarkChanged();
     if (parent) copy.transform_.SetParent(parent, true);
     for (GameObject* go : unborn_)
         for (const auto& c : go->components_) c->OnCloned(map);

@@ -26,17 +26,33 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     return {safeDiv(p.x, localScale_.x), safeDiv(p.y, localScale_.y), safeDiv(p.z, localScale_.z)};
 }
 
-Vec3 Transform::GetPosition() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-
-void Transform::SetPosition(Vec3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
-
-Quat Transform::GetRotation() const { return parent_ ? parent_->GetRotation() * localRotation_ : localRotation_; }
-
-void Transform::SetRotation(Quat q) { localRotation_ = parent_ ? parent_->GetRotation().Inverse() * q : q; }
-
-Vec3 Transform::GetLossyScale() const {
-    return parent_ ? Vec3::Scale(parent_->GetLossyScale(), localScale_) : localScale_;
+const Transform::WorldPose& Transform::Recompute() const {
+    if (parent_) {
+        const WorldPose& up = parent_->World();
+        // The position goes through the parents' local placements one by one (not through
+        // their cached world pose), so that it comes out exactly as it always has.
+        world_.position = parent_->TransformPoint(localPosition_);
+        world_.rotation = up.rotation * localRotation_;
+        world_.lossyScale = Vec3::Scale(up.lossyScale, localScale_);
+    } else {
+        world_.position = localPosition_;
+        world_.rotation = localRotation_;
+        world_.lossyScale = localScale_;
+    }
+    ++world_.version;
+    worldDirty_ = false;
+    return world_;
 }
+
+void Transform::MarkChanged() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (Transform* child : children_) child->MarkChanged();
+}
+
+void Transform::SetPosition(Vec3 p) { Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p); }
+
+void Transform::SetRotation(Quat q) { Assign(localRotation_, parent_ ? parent_->GetRotation().Inverse() * q : q); }
 
 void Transform::DetachFromParent() {
     if (parent_) {
@@ -55,6 +71,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vec3 worldScale = GetLossyScale();
     DetachFromParent();
     parent_ = parent;
+    MarkChanged();
     if (parent) {
         parent->children_.push_back(this);
     } else {
@@ -65,7 +82,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRot);
         const Vec3 ps = parent ? parent->GetLossyScale() : Vec3::One();
         auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };
-        localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+        Assign(localScale_, Vec3{safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
     }
     gameObject().RefreshActive();
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -16,22 +18,26 @@ public:
     Transform(const Transform& other);
 
     Vec3 GetLocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) { Assign(localPosition_, p); }
     Quat GetLocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat q) { localRotation_ = q; }
+    void SetLocalRotation(Quat q) { Assign(localRotation_, q); }
     Vec3 GetLocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) { Assign(localScale_, s); }
 
-    Vec3 GetPosition() const;
+    // World placement, cached: computed again only after this transform or an ancestor changed.
+    Vec3 GetPosition() const { return World().position; }
     void SetPosition(Vec3 p);
-    Quat GetRotation() const;
+    Quat GetRotation() const { return World().rotation; }
     void SetRotation(Quat q);
     // Product of the scales down the hierarchy (ignores rotation shear).
-    Vec3 GetLossyScale() const;
+    Vec3 GetLossyScale() const { return World().lossyScale; }
+    // A number that changes whenever the world placement may have changed since it was last
+    // read (the same number: nothing in this transform or its ancestors changed since).
+    std::uint32_t worldVersion() const { return World().version; }
 
     // Euler-z helpers, in degrees.
     float GetLocalEulerZ() const { return localRotation_.EulerZ(); }
-    void SetLocalEulerZ(float degrees) { localRotation_ = Quat::FromEulerZ(degrees); }
+    void SetLocalEulerZ(float degrees) { SetLocalRotation(Quat::FromEulerZ(degrees)); }
     float GetEulerZ() const { return GetRotation().EulerZ(); }
     void SetEulerZ(float degrees) { SetRotation(Quat::FromEulerZ(degrees)); }
 
@@ -61,11 +67,33 @@ private:
     friend class GameObject;
     void DetachFromParent();
 
+    struct WorldPose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 lossyScale{1.0f, 1.0f, 1.0f};
+        std::uint32_t version = 0;
+    };
+    const WorldPose& World() const { return worldDirty_ ? Recompute() : world_; }
+    const WorldPose& Recompute() const;
+    // Marks this transform and its descendants for recomputation. A dirty transform's
+    // descendants are always dirty too (a recomputation cleans the ancestors first), so the
+    // walk stops at the first one already dirty.
+    void MarkChanged();
+    // Stores a new local value; an identical one (bit for bit) leaves the cache alone.
+    template <class T>
+    void Assign(T& field, const T& value) {
+        if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        field = value;
+        MarkChanged();
+    }
+
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_{1.0f, 1.0f, 1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable WorldPose world_;
+    mutable bool worldDirty_ = true;
 };
 
 }  // namespace engine

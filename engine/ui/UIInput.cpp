@@ -1,6 +1,8 @@
 #include "engine/ui/UIInput.h"
 
 #include <algorithm>
+#include <array>
+#include <typeinfo>
 #include <climits>
 
 #include "engine/input/Input.h"
@@ -19,24 +21,77 @@ struct Hit {
     int sortingOrder = INT_MIN;
 };
 
-bool IsTouchTarget(const GameObject& object) {
-    if (!object.GetComponent<RectTransform>()) return false;
-    if (const Graphic* g = object.GetComponent<Graphic>(); g && g->enabled() && g->raycastTarget) return true;
-    const Selectable* s = object.GetComponent<Selectable>();
-    return s && s->enabled();
+// What a component is to the touch walk, by its dynamic type. The answer depends on the type
+// alone, so it is worked out once per type (a few casts) and then read back by type: a walk
+// over hundreds of UI objects asks several questions of each of their components.
+enum Role : unsigned {
+    kCanvas = 1u << 0,
+    kGroup = 1u << 1,
+    kRect = 1u << 2,
+    kGraphic = 1u << 3,
+    kSelectable = 1u << 4,
+};
+
+unsigned RoleOf(const Component& c) {
+    struct Known {
+        const std::type_info* type;
+        unsigned roles;
+    };
+    static std::array<Known, 64> known{};
+    static std::size_t count = 0;
+    const std::type_info& type = typeid(c);
+    for (std::size_t i = 0; i < count; ++i)
+        if (*known[i].type == type) return known[i].roles;
+    const unsigned roles = (dynamic_cast<const Canvas*>(&c) ? kCanvas : 0u) |
+                           (dynamic_cast<const CanvasGroup*>(&c) ? kGroup : 0u) |
+                           (dynamic_cast<const RectTransform*>(&c) ? kRect : 0u) |
+                           (dynamic_cast<const Graphic*>(&c) ? kGraphic : 0u) |
+                           (dynamic_cast<const Selectable*>(&c) ? kSelectable : 0u);
+    if (count < known.size()) known[count++] = {&type, roles};
+    return roles;
+}
+
+// The first live component of each role on an object, as GetComponent would find them.
+struct Parts {
+    const Canvas* canvas = nullptr;
+    const CanvasGroup* group = nullptr;
+    const RectTransform* rect = nullptr;
+    const Graphic* graphic = nullptr;
+    Selectable* selectable = nullptr;
+};
+
+Parts PartsOf(const GameObject& object) {
+    Parts p;
+    for (const auto& owned : object.components()) {
+        Component* c = owned.get();
+        if (c->destroying()) continue;
+        const unsigned roles = RoleOf(*c);
+        if (roles == 0) continue;
+        if ((roles & kCanvas) && !p.canvas) p.canvas = static_cast<const Canvas*>(c);
+        if ((roles & kGroup) && !p.group) p.group = static_cast<const CanvasGroup*>(c);
+        if ((roles & kRect) && !p.rect) p.rect = static_cast<const RectTransform*>(c);
+        if ((roles & kGraphic) && !p.graphic) p.graphic = static_cast<const Graphic*>(c);
+        if ((roles & kSelectable) && !p.selectable) p.selectable = static_cast<Selectable*>(c);
+    }
+    return p;
+}
+
+bool IsTouchTarget(const Parts& p) {
+    if (!p.rect) return false;
+    if (p.graphic && p.graphic->enabled() && p.graphic->raycastTarget) return true;
+    return p.selectable && p.selectable->enabled();
 }
 
 // Depth-first in drawing order, so a later hit of the same canvas order lies on top.
 void Visit(GameObject& object, const Canvas* canvas, Vec2 pixel, Hit& best) {
     if (!object.activeInHierarchy()) return;
-    if (const Canvas* c = object.GetComponent<Canvas>()) {
-        if (!c->enabled()) return;  // a disabled canvas hides its whole UI
-        canvas = c;
+    const Parts p = PartsOf(object);
+    if (p.canvas) {
+        if (!p.canvas->enabled()) return;  // a disabled canvas hides its whole UI
+        canvas = p.canvas;
     }
-    if (const CanvasGroup* g = object.GetComponent<CanvasGroup>(); g && g->enabled() && !g->blocksRaycasts)
-        return;
-    if (canvas && canvas->sortingOrder >= best.sortingOrder && IsTouchTarget(object) &&
-        object.GetComponent<RectTransform>()->ScreenRect().Contains(pixel))
+    if (p.group && p.group->enabled() && !p.group->blocksRaycasts) return;
+    if (canvas && canvas->sortingOrder >= best.sortingOrder && IsTouchTarget(p) && p.rect->ScreenRect().Contains(pixel))
         best = {&object, canvas->sortingOrder};
     for (Transform* child : object.transform().children()) Visit(child->gameObject(), canvas, pixel, best);
 }
@@ -44,7 +99,7 @@ void Visit(GameObject& object, const Canvas* canvas, Vec2 pixel, Hit& best) {
 // A group above the canvas that lets touches through hides the whole canvas from them.
 bool TouchesReachThroughAncestors(const GameObject& canvasObject) {
     for (const Transform* t = canvasObject.transform().parent(); t; t = t->parent())
-        if (const CanvasGroup* g = t->gameObject().GetComponent<CanvasGroup>(); g && g->enabled() && !g->blocksRaycasts)
+        if (const CanvasGroup* g = PartsOf(t->gameObject()).group; g && g->enabled() && !g->blocksRaycasts)
             return false;
     return true;
 }
@@ -66,8 +121,9 @@ GameObject* UIInput::ObjectAt(Vec2 pixel) {
 Selectable* UIInput::SelectableAt(Vec2 pixel) {
     GameObject* hit = ObjectAt(pixel);
     for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent()) {
-        if (Selectable* s = t->gameObject().GetComponent<Selectable>(); s && s->enabled()) return s;
-        if (t->gameObject().GetComponent<Canvas>()) break;
+        const Parts p = PartsOf(t->gameObject());
+        if (p.selectable && p.selectable->enabled()) return p.selectable;
+        if (p.canvas) break;
     }
     return nullptr;
 }

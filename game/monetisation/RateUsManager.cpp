@@ -43,7 +43,9 @@ engine::Tween& RateUsManager::Fade(float from, float to) {
     return fade_;
 }
 
+// A prompt while the popup is up starts over: the answers wait for this fade-in too.
 void RateUsManager::PromptPopup() {
+    RemoveButtonListener();
     popupCanvasGroup->alpha = 0.0f;
     popupCanvasGroup->gameObject().SetActive(true);
     // The fade belongs to the popup's group; the manager may be gone by the time it ends.

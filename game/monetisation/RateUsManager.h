@@ -37,7 +37,8 @@ public:
 
     // Handler of GameManager::OnGameOverStarted: counts, or prompts once the count is due.
     void CheckIfPromptRateDialogue();
-    // Fades the popup in from transparent (a fade still running is stopped first).
+    // Fades the popup in from transparent; the answers are unbound until the fade-in completes
+    // (a fade still running is stopped first).
     void PromptPopup();
     // Fades the popup out from opaque, then hides it and unbinds the answers.
     void HidePopup();

@@ -63,8 +63,9 @@ struct BodyRecord {
     bool massDirty = false;  // fixtures or settings changed: recompute or re-apply the mass
 };
 
-// Everything a root collider's placement and shape follow from, read without any math: when
-// none of it changed, the collider needs no sync.
+// Everything a collider's placement and shape follow from, read without any math: when none
+// of it changed (and, below a parent, the transform's world version did not either), the
+// collider needs no sync.
 struct ColliderInputs {
     Vec3 localPosition;
     Quat localRotation;
@@ -88,8 +89,11 @@ struct ColliderRecord {
     BodyLocalShape built;
     Vec3 syncedPosition;  // own body only: the transform's pose at the last sync
     Quat syncedRotation;
+    float syncedAngle = 0.0f;        // ... and the body's angle from it, radians
+    bool syncedAngleKnown = false;
     std::uint32_t serial = 0;  // new for every fixture built; names it in overlap pairs
     ColliderInputs inputs;     // as of the last sync
+    std::uint32_t worldVersion = 0;  // the transform's world version at the last sync
 };
 
 // A contact that began in a step, waiting for DispatchContacts.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 #include "PhysicsTestSupport.h"
 
@@ -193,6 +194,43 @@ TEST_F(PhysicsQueryTest, BoundsAndOverlapPointFollowTheTransform) {
     EXPECT_FALSE(circle.OverlapPoint({3.6f, 0.0f}));
     circle.gameObject().SetActive(false);
     EXPECT_FALSE(circle.OverlapPoint({2.0f, 0.0f})) << "an inactive collider overlaps nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// Colliders below a parent skip their sync while nothing above them changed; every change
+// above them, and every change of their own shape, must still reach the queries.
+TEST_F(PhysicsQueryTest, QueriesFollowChangesAboveANestedColliderAndToItsShape) {
+    auto& grand = scene().Create({.name = "Grand"});
+    auto& parent = scene().Create({.name = "Parent", .parent = &grand.transform(), .localPosition = {1.0f, 0.0f, 0.0f}});
+    auto& child = scene().Create({.name = "Child", .parent = &parent.transform(), .localPosition = {1.0f, 0.0f, 0.0f}});
+    auto& box = child.AddComponent<engine::BoxCollider2D>();
+    auto under = [](float x) { return Physics2D::Raycast({x, 5.0f}, {0.0f, -1.0f}, 10.0f).collider; };
+    driver.Frame(0.02f);
+    ASSERT_EQ(under(2.0f), &box);
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        float nowAt;   // x of the box's centre after the change
+        float notAt;   // an x it no longer covers
+    } cases[] = {
+        {"grandparent moved", [&] { grand.transform().SetLocalPosition({10.0f, 0.0f, 0.0f}); }, 12.0f, 2.0f},
+        {"grandparent scaled", [&] { grand.transform().SetLocalScale({2.0f, 1.0f, 1.0f}); }, 14.0f, 12.0f},
+        {"grandparent turned half round", [&] { grand.transform().SetLocalEulerZ(180.0f); }, 6.0f, 14.0f},
+        {"parent re-parented to the root", [&] { parent.transform().SetParent(nullptr, false); }, 2.0f, 6.0f},
+        {"box widened", [&] { box.size = {9.0f, 1.0f}; }, 6.0f, -3.0f},
+        {"box offset", [&] { box.offset = {-10.0f, 0.0f}; }, -8.0f, 6.0f},
+    };
+    for (const auto& c : cases) {
+        driver.Frame(0.02f);
+        (void)under(c.nowAt);  // queried and stepped before the change
+        c.change();
+        EXPECT_EQ(under(c.nowAt), &box) << c.what;
+        EXPECT_EQ(under(c.notAt), nullptr) << c.what;
+    }
 }
 
 }  // namespace

@@ -201,7 +201,10 @@ TEST_F(RateUsManagerTest, APromptWhileThePopupIsUpBindsOnceAndIsNotHiddenByAnOld
     prefs.SetInt(kKey, 30);
     Build();
     PromptFully();
-    PromptFully();  // a second game-over start while the popup is up (after a continue)
+    GameOverStarts(1);  // a second game-over start while the popup is up (after a continue)
+    never->Press();
+    EXPECT_EQ(Count(), 30) << "the new fade-in holds the answers back too";
+    driver.Frames(kFadeFrames, kDt);
     yes->Press();
     EXPECT_EQ(opened().size(), 1u) << "one press, one link";
 
