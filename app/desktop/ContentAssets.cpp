@@ -1,6 +1,9 @@
 #include "app/desktop/ContentAssets.h"
 
 #include "content/art/ProceduralArt.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "content/sound/GameClips.h"
 #include "content/sound/SoundSynth.h"
 
@@ -19,6 +22,16 @@ const engine::ClipSynth& ContentSynth() {
 void ContentClips(std::vector<const engine::AudioClip*>& out) {
     out = {&content::clips::MusicGame(), &content::clips::Jump(), &content::clips::Coin(),
            &content::clips::GameOver()};
+}
+
+void ClipsToPreload(std::vector<const engine::AudioClip*>& out) {
+    ContentClips(out);
+    std::vector<engine::AudioSource*> sources;
+    auto& scenes = engine::SceneManager::Current();
+    if (const engine::Scene* s = scenes.activeScene()) s->FindObjectsOfType(sources);
+    scenes.persistentScene().FindObjectsOfType(sources);
+    for (const engine::AudioSource* source : sources)
+        if (source->clip) out.push_back(source->clip);
 }
 
 }  // namespace desktop

@@ -13,5 +13,8 @@ const engine::SpriteArtSource& ContentArt();
 const engine::ClipSynth& ContentSynth();
 // The clips the game plays, to synthesize at start.
 void ContentClips(std::vector<const engine::AudioClip*>& out);
+// Those and the clips of the loaded scenes' audio sources: all that a front end synthesizes
+// ahead, so that no sound is made while playing.
+void ClipsToPreload(std::vector<const engine::AudioClip*>& out);
 
 }  // namespace desktop

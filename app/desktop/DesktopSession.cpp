@@ -44,13 +44,7 @@ void PreloadClips(platform::sdl::FrontEnd& frontEnd) {
     platform::sdl::MixerAudioBackend* audio = frontEnd.audio();
     if (!audio) return;
     std::vector<const engine::AudioClip*> clips;
-    ContentClips(clips);
-    std::vector<engine::AudioSource*> sources;
-    auto& scenes = engine::SceneManager::Current();
-    if (const engine::Scene* s = scenes.activeScene()) s->FindObjectsOfType(sources);
-    scenes.persistentScene().FindObjectsOfType(sources);
-    for (const engine::AudioSource* source : sources)
-        if (source->clip) clips.push_back(source->clip);
+    ClipsToPreload(clips);
     for (const engine::AudioClip* clip : clips) audio->Preload(*clip);
 }
 

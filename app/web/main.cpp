@@ -14,7 +14,6 @@
 #include "app/session/EngineHooks.h"
 #include "app/session/ScriptPlayer.h"
 #include "app/web/WebSession.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -39,17 +38,10 @@ web::WebOptions ParseArguments(int argc, char** argv) {
     return options;
 }
 
-// Synthesizes content's clips and those of the loaded scenes' audio sources, so that no sound
-// is made while playing.
+// Synthesizes every clip the game plays ahead, so that no sound is made while playing.
 void PreloadClips(platform::web::WebAudioBackend& audio) {
     std::vector<const engine::AudioClip*> clips;
-    desktop::ContentClips(clips);
-    std::vector<engine::AudioSource*> sources;
-    auto& scenes = engine::SceneManager::Current();
-    if (const engine::Scene* s = scenes.activeScene()) s->FindObjectsOfType(sources);
-    scenes.persistentScene().FindObjectsOfType(sources);
-    for (const engine::AudioSource* source : sources)
-        if (source->clip) clips.push_back(source->clip);
+    desktop::ClipsToPreload(clips);
     for (const engine::AudioClip* clip : clips) audio.Preload(*clip);
 }
 

@@ -101,6 +101,11 @@ engine::Rect LabelBox(const engine::GameObject& object, const ScreenLabel& label
 }
 
 namespace detail {
+float CanvasScale(const engine::GameObject& canvas) {
+    const auto* c = canvas.GetComponent<engine::Canvas>();
+    return c && c->scaleFactor > 0.0f ? c->scaleFactor : 1.0f;
+}
+
 void WalkUi(const engine::GameObject& canvas, UiVisit visit, void* ctx) {
     float above = 1.0f;
     if (const engine::Transform* parent = canvas.transform().parent())

@@ -69,7 +69,14 @@ engine::Rect LabelBox(const engine::GameObject& object, const ScreenLabel& label
 template <class Visitor>
 void ForEachUiObject(const engine::GameObject& canvas, Visitor&& visit);
 
+// Calls visit(const engine::GameObject&, engine::Color tint, float canvasScale) for the UI of
+// every canvas of `order`, canvas by canvas in drawing order, each as ForEachUiObject walks it;
+// canvasScale is the canvas's scale factor (1 when it has none).
+template <class Visitor>
+void ForEachCanvasUi(const DrawOrder& order, Visitor&& visit);
+
 namespace detail {
+float CanvasScale(const engine::GameObject& canvas);
 using UiVisit = void (*)(const engine::GameObject&, engine::Color, void*);
 void WalkUi(const engine::GameObject& canvas, UiVisit visit, void* ctx);
 }  // namespace detail
@@ -80,6 +87,14 @@ void ForEachUiObject(const engine::GameObject& canvas, Visitor&& visit) {
         canvas,
         [](const engine::GameObject& o, engine::Color t, void* ctx) { (*static_cast<std::remove_reference_t<Visitor>*>(ctx))(o, t); },
         &visit);
+}
+
+template <class Visitor>
+void ForEachCanvasUi(const DrawOrder& order, Visitor&& visit) {
+    for (const DrawOrder::CanvasItem& item : order.canvases()) {
+        const float scale = detail::CanvasScale(*item.object);
+        ForEachUiObject(*item.object, [&](const engine::GameObject& object, engine::Color tint) { visit(object, tint, scale); });
+    }
 }
 
 }  // namespace platform

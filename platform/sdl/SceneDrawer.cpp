@@ -90,14 +90,10 @@ void SceneDrawer::Draw(int width, int height) {
     Clear(background);
     for (const PlacedSprite& p : placed_) DrawPlaced(p);
 
-    for (const platform::DrawOrder::CanvasItem& item : order_.canvases()) {
-        const auto* canvas = item.object->GetComponent<engine::Canvas>();
-        const float scale = canvas->scaleFactor > 0.0f ? canvas->scaleFactor : 1.0f;
-        platform::ForEachUiObject(*item.object, [&](const engine::GameObject& object, engine::Color tint) {
-            DrawImage(object, tint);
-            DrawText(object, tint, scale);
-        });
-    }
+    platform::ForEachCanvasUi(order_, [&](const engine::GameObject& object, engine::Color tint, float scale) {
+        DrawImage(object, tint);
+        DrawText(object, tint, scale);
+    });
     lastTouched_.swap(touched_);
     touched_.clear();
     text_.EndFrame();

@@ -36,5 +36,5 @@ void sf_storage_remove(const char* key);
 int sf_open_link(const char* url);
 void sf_listen_pagehide();
 double sf_now_ms();
-void sf_frame_drawn(double frames);
+void sf_frame_drawn(double frames, double engineMs, double drawMs);
 }

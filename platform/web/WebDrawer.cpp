@@ -64,14 +64,10 @@ void WebDrawer::Draw(int width, int height) {
             sf_draw_sprite(Picture(*item.look.sprite), s.x, s.y, s.w, s.h, s.angle, s.flipX, s.flipY, t.r, t.g,
                            t.b, t.a);
         }
-    for (const platform::DrawOrder::CanvasItem& item : order_.canvases()) {
-        const auto* canvas = item.object->GetComponent<engine::Canvas>();
-        const float scale = canvas->scaleFactor > 0.0f ? canvas->scaleFactor : 1.0f;
-        platform::ForEachUiObject(*item.object, [&](const engine::GameObject& object, engine::Color tint) {
-            DrawImage(object, tint);
-            DrawText(object, tint, scale);
-        });
-    }
+    platform::ForEachCanvasUi(order_, [&](const engine::GameObject& object, engine::Color tint, float scale) {
+        DrawImage(object, tint);
+        DrawText(object, tint, scale);
+    });
 }
 
 void WebDrawer::DrawImage(const engine::GameObject& object, engine::Color tint) {

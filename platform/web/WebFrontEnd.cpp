@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/CanvasScaler.h"
 #include "platform/common/OverlayPainter.h"
 #include "platform/web/Bridge.h"
 
@@ -159,6 +160,7 @@ void WebFrontEnd::RefreshScreenSize() {
         width_ = w;
         height_ = h;
         engine::Screen::SetSize(w, h);
+        engine::CanvasScaler::FollowScreen();  // drawn at the new size before the next frame
         redraw_ = true;
     }
 }
@@ -302,7 +304,6 @@ void WebFrontEnd::Draw() {
         if (ads_.isShowing()) platform::PaintAdOverlay(painter, ads_, width_, height_);
         if (paused_) platform::PaintPauseOverlay(painter, width_, height_, "Tap or press P to continue");
     }
-    sf_frame_drawn(static_cast<double>(framesRun_));
 }
 
 bool WebFrontEnd::AnimationFrame(double nowMs) {
@@ -320,6 +321,7 @@ bool WebFrontEnd::AnimationFrame(double nowMs) {
     if (delta < 0.0) return true;
     RefreshScreenSize();
     bool quit = !hooks_->BeforeFrame(framesRun_);
+    const double start = sf_now_ms();
     if (!quit) {
         engine_.Frame(static_cast<float>(delta));
         hooks_->AfterFrame(framesRun_);
@@ -333,7 +335,9 @@ bool WebFrontEnd::AnimationFrame(double nowMs) {
         Save();
         return false;
     }
+    const double drawStart = sf_now_ms();
     Draw();
+    sf_frame_drawn(static_cast<double>(framesRun_), drawStart - start, sf_now_ms() - drawStart);
     redraw_ = false;
     // The first frame rasterizes every sprite; its length is not the game's.
     if (framesRun_ == 1) clock_.Restart();

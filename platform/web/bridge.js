@@ -289,9 +289,13 @@ mergeInto(LibraryManager.library, {
 
   sf_now_ms: function () { return performance.now(); },
 
-  // Lets the page know a frame was drawn (the test hook and the load-time figure read these).
-  sf_frame_drawn: function (frames) {
+  // Lets the page know a frame was drawn, and how long its engine frame and its drawing took
+  // (ms): the test hook and the figures read these. The last 2000 frames are kept.
+  sf_frame_drawn: function (frames, engineMs, drawMs) {
     if (!Module['firstFrameMs']) Module['firstFrameMs'] = performance.now();
     Module['framesDrawn'] = frames;
+    var times = Module['frameTimes'] || (Module['frameTimes'] = []);
+    if (times.length >= 2000) times.shift();
+    times.push([engineMs, drawMs]);
   },
 });

@@ -9,12 +9,10 @@
 // The page is opened with ?test=1, so window.stepfall offers the runner's summary and trace.
 // Taps follow the staircase the headless runner's bot reads for the same seed (the same
 // game, so the same steps), so that a run of taps is not cut short by a fall.
-const { chromium } = require('playwright-core');
-const { execFileSync } = require('child_process');
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
 const { serve } = require('./serve.js');
+const { launch, botSides } = require('./browser.js');
 
 const root = path.resolve(__dirname, '..', '..');
 const args = process.argv.slice(2);
@@ -29,33 +27,6 @@ const SEED = 1;
 const PHONE = { width: 360, height: 640 };       // CSS pixels, 9:16
 const WIDE = { width: 900, height: 640 };        // wider than 9:16: the canvas is letterboxed
 const STEP_FRAMES = 10;                          // 0.25 s between taps: beyond a jump's 0.12 s, before a step falls
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser', 'google-chrome', 'google-chrome-stable']) {
-    for (const d of (process.env.PATH || '').split(path.delimiter)) {
-      const p = path.join(d, name);
-      try {
-        fs.accessSync(p, fs.constants.X_OK);
-        return p;
-      } catch (e) { /* next */ }
-    }
-  }
-  throw new Error('no chromium on PATH (package chromium; or set CHROMIUM)');
-}
-
-// The sides the bot taps for SEED, in order: 'L' or 'R' per jump.
-function botSides() {
-  const runner = process.env.STEPFALL_HEADLESS || path.join(root, 'build', 'release', 'app', 'stepfall-headless');
-  const trace = path.join(os.tmpdir(), `stepfall-web-bot-${process.pid}.jsonl`);
-  execFileSync(runner, ['--bot', '--seed', String(SEED), '--frames', '1600', '--trace', trace], { stdio: 'ignore' });
-  const sides = fs.readFileSync(trace, 'utf8').split('\n').filter(Boolean).map(JSON.parse)
-    .filter((l) => l.event === 'OnTouchLeft' || l.event === 'OnTouchRight')
-    .map((l) => (l.event === 'OnTouchLeft' ? 'L' : 'R'));
-  fs.unlinkSync(trace);
-  if (sides.length < 12) throw new Error(`the bot made only ${sides.length} jumps`);
-  return sides;
-}
 
 // --- the page -------------------------------------------------------------------------------
 
@@ -237,6 +208,19 @@ for (const layout of [{ name: 'phone', viewport: PHONE }, { name: 'letterboxed',
   });
 }
 
+test('the canvas follows a resize and taps still land on their half', async ({ browser, base, sides }) => {
+  const game = await open(browser, base);
+  await game.tap(sides[0]);
+  await game.waitFrames(4);
+  await game.page.setViewportSize({ width: 450, height: 800 });
+  await game.waitFrames(3);
+  const size = await game.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+  expectEq(size, [900, 1600], 'canvas pixels after the resize');
+  await tapAll(game, sides.slice(1, 6));
+  expectEq(await jumpSides(game), sides.slice(0, 6).join(''), 'jumps across the resize');
+  await game.context.close();
+});
+
 test('a finger held still, a second finger and a mouse click after a touch each give what the desktop gives', async ({ browser, base, sides }) => {
   // Each press comes within a step's time of the last landing (a step left standing falls).
   const game = await open(browser, base);
@@ -328,15 +312,14 @@ test('a hidden page pauses and saves, and goes on when it shows again', async ({
   for (const f of ['index.html', 'stepfall.js', 'stepfall.wasm'])
     if (!fs.existsSync(path.join(dir, f))) throw new Error(`${path.join(dir, f)} missing: run scripts/web-build.sh`);
   fs.mkdirSync(out, { recursive: true });
-  const sides = botSides();
+  const sides = botSides(SEED);
   const { server, url: base } = await serve(dir, 0);
-  const flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync'];
-  if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
-  const browser = await chromium.launch({ executablePath: findChromium(), args: flags });
+  const browser = await launch();
   let failed = 0;
+  let ran = 0;
   for (const c of cases) {
     if (only && !c.name.includes(only)) continue;
+    ran++;
     const t0 = Date.now();
     try {
       await c.fn({ browser, base, sides });
@@ -348,7 +331,7 @@ test('a hidden page pauses and saves, and goes on when it shows again', async ({
   }
   await browser.close();
   server.close();
-  console.log(failed ? `web: ${failed} of ${cases.length} cases failed` : `web: all ${cases.length} cases passed`);
+  console.log(failed ? `web: ${failed} of ${ran} cases failed` : `web: all ${ran} cases passed`);
   process.exit(failed ? 1 : 0);
 })().catch((e) => {
   console.error(`web: ${e.stack || e}`);
