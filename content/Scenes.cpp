@@ -2,6 +2,7 @@
 
 #include "content/art/SpriteCatalog.h"
 #include "content/bouncer/BouncerLevels.h"
+#include "content/bouncer/BouncerMenus.h"
 #include "content/bouncer/BouncerTemplates.h"
 #include "content/game/GameScene.h"
 #include "content/game/GameTemplates.h"
@@ -19,6 +20,29 @@ void RegisterScenes() {
 }  // namespace content
 
 namespace content {
+namespace {
+
+// The cloud-bouncer's build list.
+struct BouncerScreen {
+    const char* name;
+    void (*build)(engine::Scene&);
+    int index;
+};
+constexpr BouncerScreen kBouncerScreens[] = {
+    {kTitleName, &BuildTitle, kTitleBuildIndex},
+    {kSkyCloudsName, &BuildSkyClouds, kSkyCloudsBuildIndex},
+    {kMenuName, &BuildMenu, kMenuBuildIndex},
+    {kLoseName, &BuildLose, kLoseBuildIndex},
+    {kPlayName, &BuildPlay, kPlayBuildIndex},
+    {kOptionsName, &BuildOptions, kOptionsBuildIndex},
+    {kRewardsName, &BuildRewards, kRewardsBuildIndex},
+    {kLoginName, &BuildLogin, kLoginBuildIndex},
+    {kCharacterName, &BuildCharacter, kCharacterBuildIndex},
+    {kFurForestName, &BuildFurForest, kFurForestBuildIndex},
+    {kDuskName, &BuildDusk, kDuskBuildIndex},
+};
+
+}  // namespace
 
 bool ParseGameId(std::string_view name, GameId& out) {
     if (name == "step") {
@@ -38,18 +62,16 @@ void RegisterGame(GameId game) {
     // The other game's scenes leave the build list.
     auto& scenes = engine::SceneManager::Current();
     if (game == GameId::Step) {
-        for (const char* name : {kSkyCloudsName, kFurForestName, kDuskName}) scenes.Unregister(name);
+        for (const BouncerScreen& screen : kBouncerScreens) scenes.Unregister(screen.name);
         RegisterScenes();
         return;
     }
     scenes.Unregister(kGameSceneName);
     art::RegisterSprites();
     RegisterBouncerTemplates();
-    scenes.Register(kSkyCloudsName, &BuildSkyClouds, kSkyCloudsBuildIndex);
-    scenes.Register(kFurForestName, &BuildFurForest, kFurForestBuildIndex);
-    scenes.Register(kDuskName, &BuildDusk, kDuskBuildIndex);
+    for (const BouncerScreen& screen : kBouncerScreens) scenes.Register(screen.name, screen.build, screen.index);
 }
 
-const char* FirstScene(GameId game) { return game == GameId::Bouncer ? kSkyCloudsName : kGameSceneName; }
+const char* FirstScene(GameId game) { return game == GameId::Bouncer ? kTitleName : kGameSceneName; }
 
 }  // namespace content

@@ -11,7 +11,8 @@ void RegisterScenes();
 // The games of the product. Each has its own build list.
 enum class GameId {
     Step,     // the step-jumping game: "Game" at 0
-    Bouncer,  // the cloud-bouncer: "SkyClouds" at 0, "FurForest" at 1, "Dusk" at 2
+    Bouncer,  // the cloud-bouncer: its title at 0, "SkyClouds" at 1, the menu screens at 2..8,
+              // "FurForest" at 9, "Dusk" at 10
 };
 
 // The game a command line names ("step", "bouncer"); false for another name.

@@ -76,7 +76,7 @@ ParsedDesktopOptions ParseDesktopOptions(std::span<const std::string> args) {
             o.game = value;
         }
     }
-    if (!sceneGiven && o.game == "bouncer") o.scene = "SkyClouds";
+    if (!sceneGiven && o.game == "bouncer") o.scene = "Title";
     if (!o.screenshotPath.empty() && o.frames < 0) return fail("stepfall: --screenshot needs --frames N");
     return result;
 }
@@ -101,7 +101,7 @@ const char* DesktopUsage() {
            "  --unpaced             frames back to back, each one target frame of game time (soak runs)\n"
            "  --game step|bouncer   the game to play (default step); the cloud-bouncer runs with\n"
            "                        Left/A, Right/D, Space/W/Up to jump, S/Down to dive\n"
-           "  --scene NAME          scene of that game to load (default: its first, Game or SkyClouds)\n"
+           "  --scene NAME          scene of that game to load (default: its first, Game or Title)\n"
            "  --help                this text\n"
            "Exit codes: 0 done, 1 the game could not start, 2 bad command line or script.\n";
 }

@@ -1,5 +1,7 @@
 #include "content/bouncer/BouncerAnimations.h"
 
+#include <string>
+
 #include "content/art/SpriteCatalog.h"
 #include "content/bouncer/BouncerSprites.h"
 #include "engine/animation/AnimatorController.h"
@@ -40,6 +42,18 @@ const engine::AnimatorController& Seed() {
 const engine::AnimatorController& FurFly() {
     static const engine::AnimatorController c{
         {{"Fly", {GetSprite(bs::kFurFlyA), GetSprite(bs::kFurFlyB)}, 10.0f, true}}, {}};
+    return c;
+}
+
+const engine::AnimatorController& Monsters() {
+    static const engine::AnimatorController c = [] {
+        engine::AnimatorController built;
+        for (int n = 1; n <= bs::kMonsterCount; ++n)
+            built.states.push_back({"monster_" + std::to_string(n),
+                                    {GetSprite(bs::MonsterSprite(n, 0)), GetSprite(bs::MonsterSprite(n, 1))},
+                                    3.0f + 0.25f * static_cast<float>(n % 4), true});
+        return built;
+    }();
     return c;
 }
 

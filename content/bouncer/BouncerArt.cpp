@@ -7,6 +7,7 @@
 #include "content/art/ArtColors.h"
 #include "content/art/ShapeKit.h"
 #include "content/bouncer/BouncerSprites.h"
+#include "content/bouncer/MonsterArt.h"
 #include "engine/math/Transcendental.h"
 
 namespace content::art {
@@ -299,6 +300,7 @@ void AppendBouncerArt(std::vector<SpriteArt>& all) {
         {bs::kHazeSolid, {8.0f, 8.0f}, &DrawHazeSolid},
     };
     for (const SpriteArt& a : art) all.push_back(a);
+    AppendMonsterArt(all);
 }
 
 }  // namespace content::art

@@ -1,5 +1,6 @@
 #include "content/bouncer/BouncerLevels.h"
 
+#include "content/bouncer/BouncerMenus.h"
 #include "content/bouncer/BouncerSprites.h"
 #include "content/bouncer/BouncerTemplates.h"
 #include "content/bouncer/LevelKit.h"
@@ -71,6 +72,7 @@ void BuildSkyClouds(engine::Scene& scene) {
     for (float x : {63.6f, 67.4f}) level::Cloud(scene, {x, 2.0f});
     level::SkyToForestGate(scene, {68.0f, 2.0f});
     Wall(scene, 70.0f);
+    AddLevelMenuButton(scene);
 }
 
 void BuildFurForest(engine::Scene& scene) {
@@ -101,6 +103,7 @@ void BuildFurForest(engine::Scene& scene) {
     level::Seed(scene, {45.0f, 1.0f});
     level::LampAndFurFly(scene, {56.0f, 1.0f}, {15.0f, 2.6f});
     Wall(scene, 62.5f);
+    AddLevelMenuButton(scene);
 }
 
 void BuildDusk(engine::Scene& scene) {
@@ -134,6 +137,7 @@ void BuildDusk(engine::Scene& scene) {
     level::Crystal(scene, {49.0f, 1.0f});
     level::DuskToSkyGate(scene, {56.0f, 1.0f});
     Wall(scene, 59.5f);
+    AddLevelMenuButton(scene);
 }
 
 }  // namespace content

@@ -43,4 +43,21 @@ inline constexpr const char* kFern = "near_fern";  // a near silhouette of frond
 inline constexpr const char* kHaze = "haze";  // a fade to a level's lower colour, tinted
 inline constexpr const char* kHazeSolid = "haze_solid";  // that colour below the fade
 
+// The showcase's ten monsters, two poses each (resting, mid-bounce), and the muted-sound icon.
+inline constexpr int kMonsterCount = 10;
+inline constexpr const char* kMonsterSprites[kMonsterCount][2] = {
+    {"monster_1_a", "monster_1_b"},
+    {"monster_2_a", "monster_2_b"},
+    {"monster_3_a", "monster_3_b"},
+    {"monster_4_a", "monster_4_b"},
+    {"monster_5_a", "monster_5_b"},
+    {"monster_6_a", "monster_6_b"},
+    {"monster_7_a", "monster_7_b"},
+    {"monster_8_a", "monster_8_b"},
+    {"monster_9_a", "monster_9_b"},
+    {"monster_10_a", "monster_10_b"}};
+// Monster n (1 to 10), pose 0 or 1.
+constexpr const char* MonsterSprite(int n, int pose) { return kMonsterSprites[n - 1][pose]; }
+inline constexpr const char* kSoundOff = "icon_sound_off";
+
 }  // namespace content::bouncer_sprites

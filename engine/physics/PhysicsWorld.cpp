@@ -305,17 +305,21 @@ ColliderInputs InputsOf(const Collider2D& c, const Transform& t) {
     return {t.GetLocalPosition(), t.GetLocalRotation(), t.GetLocalScale(), t.parent(), c.offset, c.shape(), c.isTrigger};
 }
 
+// Whether nothing a built collider follows from changed since its last sync: most colliders on
+// most steps. Any change to the transform or an ancestor (a rigid body's transform included)
+// changes its world version, so only the collider's own fields are left to compare.
+inline bool Unchanged(const PhysicsState& s, const ColliderRecord& rec) {
+    const Collider2D& collider = *rec.owner;
+    return rec.fixture && !s.attachmentsDirty && rec.transform->worldVersion() == rec.worldVersion &&
+           collider.isTrigger == rec.inputs.trigger && collider.offset == rec.inputs.offset &&
+           collider.shape() == rec.inputs.shape;
+}
+
 void SyncCollider(PhysicsState& s, int index, WakeAround& wake) {
     ColliderRecord& rec = s.colliders[static_cast<std::size_t>(index)];
     Collider2D& collider = *rec.owner;
     const Transform& own = *rec.transform;
-    // Fast path, most colliders on most steps: nothing it follows from changed. Any change to
-    // the transform or an ancestor (a rigid body's transform included) changes its world
-    // version, so only the collider's own fields are left to compare.
     const std::uint32_t version = own.worldVersion();
-    if (rec.fixture && !s.attachmentsDirty && version == rec.worldVersion && collider.isTrigger == rec.inputs.trigger &&
-        collider.offset == rec.inputs.offset && collider.shape() == rec.inputs.shape)
-        return;
     rec.inputs = InputsOf(collider, own);
     rec.worldVersion = version;
 
@@ -413,7 +417,7 @@ void PhysicsWorld::Sync() {
     }
     wake.SetNeeded(anyDynamic);
     for (std::size_t i = 0; i < s.colliders.size(); ++i)
-        if (s.colliders[i].owner) SyncCollider(s, static_cast<int>(i), wake);
+        if (s.colliders[i].owner && !Unchanged(s, s.colliders[i])) SyncCollider(s, static_cast<int>(i), wake);
     s.attachmentsDirty = false;
     for (auto& rec : s.bodies) {
         if (!rec.body) continue;

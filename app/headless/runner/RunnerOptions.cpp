@@ -96,7 +96,7 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
     }
     std::sort(o.dumpFrames.begin(), o.dumpFrames.end());
     o.dumpFrames.erase(std::unique(o.dumpFrames.begin(), o.dumpFrames.end()), o.dumpFrames.end());
-    if (!o.sceneGiven && o.game == "bouncer") o.scene = "SkyClouds";
+    if (!o.sceneGiven && o.game == "bouncer") o.scene = "Title";
     return result;
 }
 
@@ -106,7 +106,7 @@ const char* UsageText() {
            "a JSON summary on standard output.\n"
            "  --game step|bouncer    the game whose scenes are played (default step)\n"
            "  --scene NAME           scene of that game to load (default: its first, Game or\n"
-           "                         SkyClouds)\n"
+           "                         Title)\n"
            "  --frames N             frames to run (default 2400)\n"
            "  --dt SECONDS           seconds per frame, decimal or fraction (default 1/40)\n"
            "  --seed N               random seed (default 1)\n"
