@@ -9,20 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "support/FloatBits.h"
+
 namespace engine {
 namespace {
 
-std::uint32_t Bits(float f) {
-    std::uint32_t b = 0;
-    std::memcpy(&b, &f, sizeof b);
-    return b;
-}
-
-float FromBits(std::uint32_t b) {
-    float f = 0;
-    std::memcpy(&f, &b, sizeof f);
-    return f;
-}
+using test_support::Bits;
+using test_support::FromBits;
 
 // Distance in units in the last place; both NaN counts as equal, NaN against a number as far.
 std::int64_t UlpDistance(float a, float b) {

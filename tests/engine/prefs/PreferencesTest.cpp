@@ -11,6 +11,7 @@
 
 #include "tests/engine/prefs/PrefsTestSupport.h"
 #include "support/NodeGuard.h"
+#include "support/FloatBits.h"
 
 namespace {
 
@@ -20,11 +21,7 @@ using engine::Preferences;
 using prefs_test::HasLine;
 using prefs_test::TempDir;
 
-std::uint32_t Bits(float f) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &f, sizeof bits);
-    return bits;
-}
+using test_support::Bits;
 
 constexpr int kNoInt = -987654;
 constexpr float kNoFloat = -987.5f;

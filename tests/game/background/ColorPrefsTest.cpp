@@ -12,6 +12,7 @@
 #include "engine/core/Base64.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "support/FloatBits.h"
 
 using engine::Color;
 using engine::LogLevel;
@@ -23,16 +24,8 @@ constexpr const char* kKey = "BACKGROUND_COLOR";
 const std::string kCorrupt = std::string("Corrupt preference file for ") + kKey;
 const std::string kNotFloat = std::string(kKey) + " is not a Float array";
 
-std::uint32_t Bits(float f) {
-    std::uint32_t u = 0;
-    std::memcpy(&u, &f, sizeof u);
-    return u;
-}
-float FromBits(std::uint32_t u) {
-    float f = 0.0f;
-    std::memcpy(&f, &u, sizeof f);
-    return f;
-}
+using test_support::Bits;
+using test_support::FromBits;
 void ExpectSameBits(Color actual, Color expected) {
     EXPECT_EQ(Bits(actual.r), Bits(expected.r));
     EXPECT_EQ(Bits(actual.g), Bits(expected.g));

@@ -28,7 +28,11 @@ public:
         sm.SetLoadObserver(+[](const std::string& name) { g_loads.push_back(name); });
     }
     void TearDown() override {
-        engine::SceneManager::Current().SetLoadObserver(nullptr);
+        auto& sm = engine::SceneManager::Current();
+        sm.SetLoadObserver(nullptr);
+        // The build list outlives the test: left behind, these would take indices 0..2 from
+        // the tests that come after.
+        for (const char* name : {"SkyClouds", "FurForest", "Dusk"}) sm.Unregister(name);
         BouncerTest::TearDown();
     }
     // An object with a collider of its own, tagged `tag`, to enter triggers with.
