@@ -33,6 +33,19 @@ constexpr Color kPrimary{1.0f, 0.72f, 0.3f, 1.0f};
 constexpr Color kSecondary{0.78f, 0.66f, 1.0f, 1.0f};
 constexpr Color kBack{0.85f, 0.88f, 0.95f, 1.0f};
 
+// A canvas at the reference layout that takes touches, with the click operations the buttons
+// call and the keys.
+engine::GameObject& MenuCanvas(engine::Scene& scene, const ui::UiKit& ui) {
+    auto& root = scene.Create({.name = "Canvas"});
+    root.AddComponent<engine::RectTransform>().sizeDelta = ui.Size(1.0f, 1.0f);
+    root.AddComponent<engine::Canvas>();
+    ui::UiKit::AddScaler(root);
+    root.AddComponent<engine::UIInput>();
+    root.AddComponent<game::clickbutton>();
+    root.AddComponent<game::MenuKeys>();
+    return root;
+}
+
 // One screen: its camera (the colour behind everything), a canvas at the reference layout
 // with the click operations on it, and helpers for the parts every screen has.
 class Screen {
@@ -42,18 +55,15 @@ public:
         auto& view = camera.AddComponent<engine::Camera>();
         view.backgroundColor = background;
         view.orthographicSize = 5.0f;
-        auto& root = scene.Create({.name = "Canvas"});
-        root.AddComponent<engine::RectTransform>().sizeDelta = ui_.Size(1.0f, 1.0f);
-        root.AddComponent<engine::Canvas>();
-        ui::UiKit::AddScaler(root);
-        root.AddComponent<engine::UIInput>();
-        clicks_ = &root.AddComponent<game::clickbutton>();
-        keys_ = &root.AddComponent<game::MenuKeys>();
+        auto& root = MenuCanvas(scene, ui_);
+        clicks_ = root.GetComponent<game::clickbutton>();
+        keys_ = root.GetComponent<game::MenuKeys>();
         canvas_ = &root.transform();
     }
 
     ui::UiKit& ui() { return ui_; }
     game::MenuKeys& keys() { return *keys_; }
+    game::clickbutton* clicks() { return clicks_; }
     engine::Transform& canvas() { return *canvas_; }
 
     void Title(const char* text, float y = 0.3f) {
@@ -61,6 +71,11 @@ public:
     }
     engine::Text& Note(const char* name, const char* text, float y, float font = 0.03f) {
         return ui_.Label(name, *canvas_, ui_.At(0.0f, y), ui_.Size(0.9f, 0.06f), text, ui_.Font(font));
+    }
+    // The shared score, counting on (scoremanager), under its caption.
+    void Score() {
+        Note("ScoreCaption", "score", 0.2f);
+        Note("Score", "", 0.14f, 0.05f).gameObject().AddComponent<game::scoremanager>();
     }
     // A wide button with a caption, running `click` when pressed.
     engine::Button& Wide(const char* name, const char* caption, float y, Click click, Color tint = kPrimary) {
@@ -117,8 +132,7 @@ void BuildMenu(engine::Scene& scene) {
 void BuildLose(engine::Scene& scene) {
     Screen s(scene, {0.42f, 0.2f, 0.3f, 1.0f});
     s.Title("GAME OVER");
-    s.Note("ScoreCaption", "score", 0.2f);
-    s.Note("Score", "", 0.14f, 0.05f).gameObject().AddComponent<game::scoremanager>();
+    s.Score();
     s.Wide("ButtonRestart", "Try again", 0.0f, &C::ClickRestart);
     s.Wide("ButtonMenu", "Menu", -0.1f, &C::ClickMenu, kSecondary);
     s.Back("ButtonExit", "Title", &C::ClickExit);
@@ -127,8 +141,7 @@ void BuildLose(engine::Scene& scene) {
 void BuildPlay(engine::Scene& scene) {
     Screen s(scene, {0.16f, 0.36f, 0.27f, 1.0f});
     s.Title("READY?");
-    s.Note("ScoreCaption", "score", 0.2f);
-    s.Note("Score", "", 0.14f, 0.05f).gameObject().AddComponent<game::scoremanager>();
+    s.Score();
     s.Wide("ButtonGame", "Start", 0.0f, &C::ClickGame);
     s.Wide("ButtonLoose", "Give up", -0.1f, &C::ClickLoose, kSecondary);
     s.Back("ButtonMenu", "Menu", &C::ClickMenu);
@@ -141,7 +154,7 @@ void BuildOptions(engine::Scene& scene) {
     s.Note("SoundCaption", "sound", 0.14f);
     engine::Button& sound = ui.MakeButton("ButtonSound", s.canvas(), ui.At(0.0f, 0.02f), ui.Square(0.2f),
                                           sprites::kButtonRound, kPrimary);
-    sound.onClick.AddListener(s.canvas().gameObject().GetComponent<game::clickbutton>(), &C::ClickSound);
+    sound.onClick.AddListener(s.clicks(), &C::ClickSound);
     auto& icon = ui.Element("Icon", sound.transform(), {0.0f, 0.0f}, ui.Square(0.12f));
     icon.AddComponent<engine::Image>().raycastTarget = false;
     auto& toggle = icon.AddComponent<game::SwitchImageButton>();
@@ -211,17 +224,12 @@ void BuildCharacter(engine::Scene& scene) {
 
 void AddLevelMenuButton(engine::Scene& scene) {
     ui::UiKit ui(scene);
-    auto& root = scene.Create({.name = "Canvas"});
-    root.AddComponent<engine::RectTransform>().sizeDelta = ui.Size(1.0f, 1.0f);
-    root.AddComponent<engine::Canvas>();
-    ui::UiKit::AddScaler(root);
-    root.AddComponent<engine::UIInput>();
-    auto& clicks = root.AddComponent<game::clickbutton>();
+    auto& root = MenuCanvas(scene, ui);
     engine::Button& button = ui.MakeButton("ButtonMenu", root.transform(), ui.At(-0.4f, 0.45f), ui.Square(0.12f),
                                            sprites::kButtonRound, kBack);
     ui.Label("Caption", button.transform(), {0.0f, 0.0f}, ui.Square(0.12f), "II", ui.Font(0.03f), kInkText);
-    button.onClick.AddListener(&clicks, &C::ClickMenu);
-    root.AddComponent<game::MenuKeys>().cancel = &button;  // Escape opens the menu
+    button.onClick.AddListener(root.GetComponent<game::clickbutton>(), &C::ClickMenu);
+    root.GetComponent<game::MenuKeys>()->cancel = &button;  // Escape opens the menu
 }
 
 }  // namespace content
