@@ -94,6 +94,14 @@ public:
 
     // Calls every handler subscribed when the raise begins; does nothing when there is none.
     void Raise(Args... args) {
+        // One handler, no raise of this event in progress, no observer: the raise is the call.
+        // The handler is called from a copy, so whatever it subscribes, unsubscribes or raises
+        // meanwhile sees the list exactly as it would inside the general path below.
+        if (entries_.size() == 1 && raiseDepth_ == 0 && !EventRegistry::observer_) [[likely]] {
+            const DelegateType handler = entries_.front().handler;
+            handler(args...);
+            return;
+        }
         if (live_ == 0) return;
         if (EventRegistry::observer_) [[unlikely]]
             Observe(args...);
