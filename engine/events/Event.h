@@ -94,12 +94,12 @@ public:
 
     // Calls every handler subscribed when the raise begins; does nothing when there is none.
     void Raise(Args... args) {
-        // One handler, no raise of this event in progress, no observer: the raise is the call.
-        // The handler is called from a copy, so whatever it subscribes, unsubscribes or raises
-        // meanwhile sees the list exactly as it would inside the general path below.
-        if (entries_.size() == 1 && raiseDepth_ == 0 && !EventRegistry::observer_) [[likely]] {
-            const DelegateType handler = entries_.front().handler;
-            handler(args...);
+        // No observer, one handler, no raise of this event in progress: the raise is the call.
+        // The delegate copies what it calls before calling it, so the handler may change the
+        // list; a nested raise then sees it as it would inside the general path below (a
+        // removal there is an erase here, an addition lands in the list either way).
+        if (!EventRegistry::observer_ && entries_.size() == 1 && raiseDepth_ == 0) [[likely]] {
+            entries_.front().handler(args...);
             return;
         }
         if (live_ == 0) return;
