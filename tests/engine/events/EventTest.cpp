@@ -226,21 +226,24 @@ void PrintTo(const DuringRaiseCase& c, std::ostream* os) { *os << c.name; }
 
 class EventDuringRaiseTest : public EventTest, public ::testing::WithParamInterface<DuringRaiseCase> {};
 
-TEST_P(EventDuringRaiseTest, ChangesApplyFromTheNextRaise) {
+// Subscribes a (and b when asked), runs the case's two raises and checks what each called.
+void ExpectRaises(const DuringRaiseCase& c, bool withB, std::vector<std::string>& calls) {
     RaiseScene scene;
     for (Actor* actor : {&scene.a, &scene.b, &scene.c}) actor->scene = &scene;
-    scene.a.action = GetParam().action;
+    scene.a.action = c.action;
     scene.event.Subscribe(&scene.a, &Actor::OnValue);
-    scene.event.Subscribe(&scene.b, &Actor::OnValue);
+    if (withB) scene.event.Subscribe(&scene.b, &Actor::OnValue);
 
     calls.clear();
     scene.event.Raise(1);
-    EXPECT_EQ(Joined(calls), GetParam().firstRaise);
+    EXPECT_EQ(Joined(calls), c.firstRaise);
     calls.clear();
     scene.event.Raise(1);
-    EXPECT_EQ(Joined(calls), GetParam().secondRaise);
+    EXPECT_EQ(Joined(calls), c.secondRaise);
     scene.event.Clear();
 }
+
+TEST_P(EventDuringRaiseTest, ChangesApplyFromTheNextRaise) { ExpectRaises(GetParam(), true, calls); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EventDuringRaiseTest, ::testing::ValuesIn(kDuringRaise),
                          [](const auto& info) { return TestName(info.param.name); });
@@ -286,20 +289,7 @@ const DuringRaiseCase kOnlyHandler[] = {
 
 class EventOnlyHandlerTest : public EventTest, public ::testing::WithParamInterface<DuringRaiseCase> {};
 
-TEST_P(EventOnlyHandlerTest, ChangesApplyFromTheNextRaise) {
-    RaiseScene scene;
-    for (Actor* actor : {&scene.a, &scene.b, &scene.c}) actor->scene = &scene;
-    scene.a.action = GetParam().action;
-    scene.event.Subscribe(&scene.a, &Actor::OnValue);
-
-    calls.clear();
-    scene.event.Raise(1);
-    EXPECT_EQ(Joined(calls), GetParam().firstRaise);
-    calls.clear();
-    scene.event.Raise(1);
-    EXPECT_EQ(Joined(calls), GetParam().secondRaise);
-    scene.event.Clear();
-}
+TEST_P(EventOnlyHandlerTest, ChangesApplyFromTheNextRaise) { ExpectRaises(GetParam(), false, calls); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EventOnlyHandlerTest, ::testing::ValuesIn(kOnlyHandler),
                          [](const auto& info) { return TestName(info.param.name); });
