@@ -94,7 +94,8 @@ void RoutineScheduler::Resume(double gameTime, double realTime, std::uint64_t fr
         if (slot.wait == RoutineWait::NextFrame && slot.waitFrame < frame && slot.waitPass != pass_) Run(id);
     }
 
-    const std::size_t waitingForTime = order_.size();
+    // Nothing waits on a clock (the usual case for per-frame routines): the pass would only skip.
+    const std::size_t waitingForTime = timedWaits_ > 0 ? order_.size() : 0;
     for (std::size_t i = 0; i < waitingForTime; ++i) {
         const RoutineHandle id = order_[i];
         if (!IsLive(id)) continue;
@@ -121,6 +122,7 @@ void RoutineScheduler::BeginWait(Routine::Handle routine, RoutineWait wait, doub
     slot.wait = wait;
     slot.waitFrame = self.frame_;
     slot.waitPass = self.resuming_ ? self.pass_ : 0;
+    if (IsTimed(wait)) ++self.timedWaits_;
     slot.due = wait == RoutineWait::GameSeconds   ? self.gameTime_ + seconds
                : wait == RoutineWait::RealSeconds ? self.realTime_ + seconds
                                                   : 0.0;
@@ -158,6 +160,7 @@ RoutineHandle RoutineScheduler::Allocate() {
 void RoutineScheduler::Run(RoutineHandle id) {
     ++runDepth_;
     slots_[id.index].running = true;
+    if (IsTimed(slots_[id.index].wait)) --timedWaits_;
     slots_[id.index].wait = RoutineWait::None;
     for (;;) {
         Routine::Handle current = slots_[id.index].current;
@@ -191,6 +194,7 @@ void RoutineScheduler::Destroy(RoutineHandle id) {
     Slot& slot = slots_[id.index];
     Routine::Handle root = slot.root;
     if (!slot.stopRequested) --running_;
+    if (IsTimed(slot.wait)) --timedWaits_;
     std::uint32_t generation = slot.generation + 1;
     if (generation == 0) generation = 1;  // a live handle never reads as empty
     slot = Slot{};

@@ -86,6 +86,9 @@ private:
         return routine.index < slots_.size() && slots_[routine.index].live &&
                slots_[routine.index].generation == routine.generation;
     }
+    static bool IsTimed(RoutineWait wait) {
+        return wait == RoutineWait::GameSeconds || wait == RoutineWait::RealSeconds;
+    }
     bool OwnerAlive(const Slot& slot) const { return !slot.owner || ObjectRegistry::Resolve(slot.owner); }
     RoutineHandle Allocate();
     void Run(RoutineHandle routine);
@@ -98,6 +101,7 @@ private:
     std::vector<RoutineHandle> order_;      // start order; ended entries are dropped after a Resume
     int running_ = 0;
     int endedInOrder_ = 0;
+    int timedWaits_ = 0;  // routines suspended in a timed wait
     int runDepth_ = 0;  // routines on the call stack
     double gameTime_ = 0.0;
     double realTime_ = 0.0;

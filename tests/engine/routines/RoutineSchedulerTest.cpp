@@ -188,6 +188,26 @@ TEST_F(RoutineSchedulerTest, RoutineWaitingAgainIsNotResumedTwiceInOneStep) {
     EXPECT_EQ(journal.Take(), "frame");
 }
 
+// The step skips the timed pass when nothing waits on a clock, so the count of timed waits
+// must survive stops, ends and routines started between steps.
+TEST_F(RoutineSchedulerTest, TimedWaitsStayDueWhileOthersStopEndOrStart) {
+    std::int64_t stopped = -1, real = -1, late = -1, last = -1;
+    const engine::RoutineHandle stop = scheduler.Start(WaitOnce(Clock::Game, 0.04f, &frame, &stopped));
+    scheduler.Start(WaitOnce(Clock::Real, 0.04f, &frame, &real));
+    scheduler.Stop(stop);
+    Step(0.02);
+    scheduler.Start(WaitOnce(Clock::Game, 0.02f, &frame, &late));
+    Step(0.02);
+    EXPECT_EQ(stopped, -1);
+    EXPECT_EQ(real, 2);
+    EXPECT_EQ(late, 2);
+    EXPECT_EQ(scheduler.RunningCount(), 0);
+    Step(0.02);
+    scheduler.Start(WaitOnce(Clock::Real, 0.02f, &frame, &last));
+    Step(0.02);
+    EXPECT_EQ(last, 4) << "a wait begun after every timed wait ended";
+}
+
 // --- Ending routines -------------------------------------------------------------------------
 
 Routine HoldTokenForever(int* live) {
