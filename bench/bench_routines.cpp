@@ -1,8 +1,11 @@
 // The frame routine step with 100 routines that each wait for the next frame in a loop:
-// time per Resume, and heap allocations per Resume once running (must be 0).
+// time per Resume, and heap allocations per Resume once running (must be 0). The peer is the
+// floor for any scheduler: the same loop bodies as bare C++20 coroutines, resumed from a
+// vector of handles.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/routines/RoutineScheduler.h"
 // g++ 12 inlines the counter's operator new/delete into callers and then reports the
@@ -53,6 +56,49 @@ void BM_Resume(benchmark::State& state) {
 }
 BENCHMARK_TEMPLATE(BM_Resume, EveryFrame)->Arg(100);
 BENCHMARK_TEMPLATE(BM_Resume, EveryTwentiethSecond)->Arg(100);
+
+// A coroutine with nothing but suspension: what the compiler alone costs per resume.
+struct BareCoroutine {
+    struct promise_type {
+        BareCoroutine get_return_object() noexcept {
+            return {engine::coro::coroutine_handle<promise_type>::from_promise(*this)};
+        }
+        engine::coro::suspend_always initial_suspend() noexcept { return {}; }
+        engine::coro::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() noexcept {}
+        void unhandled_exception() noexcept {}
+    };
+    engine::coro::coroutine_handle<promise_type> handle;
+};
+
+BareCoroutine BareEveryFrame(long long* ticks) {
+    for (;;) {
+        ++*ticks;
+        co_await engine::coro::suspend_always{};
+    }
+}
+
+void BM_BareCoroutineResume(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    long long ticks = 0;
+    std::vector<engine::coro::coroutine_handle<BareCoroutine::promise_type>> handles;
+    for (int i = 0; i < count; ++i) handles.push_back(BareEveryFrame(&ticks).handle);
+    auto step = [&] {
+        for (auto handle : handles) handle.resume();
+    };
+    for (int i = 0; i < 10; ++i) step();  // warm-up
+    const long long before = AllocationCount();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(handles.data());
+        step();
+        benchmark::ClobberMemory();
+    }
+    state.counters["allocs_per_resume"] =
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+    for (auto handle : handles) handle.destroy();
+    benchmark::DoNotOptimize(ticks);
+}
+BENCHMARK(BM_BareCoroutineResume)->Arg(100);
 
 }  // namespace
 

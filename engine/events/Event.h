@@ -94,6 +94,14 @@ public:
 
     // Calls every handler subscribed when the raise begins; does nothing when there is none.
     void Raise(Args... args) {
+        // No observer, one handler, no raise of this event in progress: the raise is the call.
+        // The delegate copies what it calls before calling it, so the handler may change the
+        // list; a nested raise then sees it as it would inside the general path below (a
+        // removal there is an erase here, an addition lands in the list either way).
+        if (!EventRegistry::observer_ && entries_.size() == 1 && raiseDepth_ == 0) [[likely]] {
+            entries_.front().handler(args...);
+            return;
+        }
         if (live_ == 0) return;
         if (EventRegistry::observer_) [[unlikely]]
             Observe(args...);

@@ -226,23 +226,72 @@ void PrintTo(const DuringRaiseCase& c, std::ostream* os) { *os << c.name; }
 
 class EventDuringRaiseTest : public EventTest, public ::testing::WithParamInterface<DuringRaiseCase> {};
 
-TEST_P(EventDuringRaiseTest, ChangesApplyFromTheNextRaise) {
+// Subscribes a (and b when asked), runs the case's two raises and checks what each called.
+void ExpectRaises(const DuringRaiseCase& c, bool withB, std::vector<std::string>& calls) {
     RaiseScene scene;
     for (Actor* actor : {&scene.a, &scene.b, &scene.c}) actor->scene = &scene;
-    scene.a.action = GetParam().action;
+    scene.a.action = c.action;
     scene.event.Subscribe(&scene.a, &Actor::OnValue);
-    scene.event.Subscribe(&scene.b, &Actor::OnValue);
+    if (withB) scene.event.Subscribe(&scene.b, &Actor::OnValue);
 
     calls.clear();
     scene.event.Raise(1);
-    EXPECT_EQ(Joined(calls), GetParam().firstRaise);
+    EXPECT_EQ(Joined(calls), c.firstRaise);
     calls.clear();
     scene.event.Raise(1);
-    EXPECT_EQ(Joined(calls), GetParam().secondRaise);
+    EXPECT_EQ(Joined(calls), c.secondRaise);
     scene.event.Clear();
 }
 
+TEST_P(EventDuringRaiseTest, ChangesApplyFromTheNextRaise) { ExpectRaises(GetParam(), true, calls); }
+
 INSTANTIATE_TEST_SUITE_P(Cases, EventDuringRaiseTest, ::testing::ValuesIn(kDuringRaise),
+                         [](const auto& info) { return TestName(info.param.name); });
+
+// The same changes made by the only handler an event has: a raise of one handler takes a
+// shorter path, which must keep the same rules.
+const DuringRaiseCase kOnlyHandler[] = {
+    {"the only handler removing itself", [](RaiseScene& s) { s.event.Unsubscribe(&s.a, &Actor::OnValue); }, "a1", ""},
+    {"the only handler replacing itself", [](RaiseScene& s) {
+         s.event.Unsubscribe(&s.a, &Actor::OnValue);
+         s.event.Subscribe(&s.c, &Actor::OnValue);
+     },
+     "a1", "c1"},
+    {"the only handler adding another", [](RaiseScene& s) { s.event.Subscribe(&s.c, &Actor::OnValue); }, "a1", "a1 c1"},
+    {"the only handler removing and re-adding itself", [](RaiseScene& s) {
+         s.event.Unsubscribe(&s.a, &Actor::OnValue);
+         s.event.Subscribe(&s.a, &Actor::OnValue);
+     },
+     "a1", "a1"},
+    {"the only handler clearing the event", [](RaiseScene& s) { s.event.Clear(); }, "a1", ""},
+    {"the only handler outgrowing the list", [](RaiseScene& s) {
+         for (int i = 0; i < 3; ++i) s.event.Subscribe(&s.c, &Actor::OnValue);
+         s.event.Unsubscribe(&s.a, &Actor::OnValue);
+     },
+     "a1", "c1 c1 c1"},
+    {"a nested raise after the only handler removed itself", [](RaiseScene& s) {
+         s.event.Unsubscribe(&s.a, &Actor::OnValue);
+         s.event.Raise(2);
+     },
+     "a1", ""},
+    {"a nested raise after the only handler added another", [](RaiseScene& s) {
+         s.event.Subscribe(&s.c, &Actor::OnValue);
+         s.event.Raise(2);
+     },
+     "a1 a2 c2", "a1 c1"},
+    {"a nested raise removing the only handler", [](RaiseScene& s) {
+         s.a.action = [](RaiseScene& inner) { inner.event.Unsubscribe(&inner.a, &Actor::OnValue); };
+         s.a.acted = false;
+         s.event.Raise(2);
+     },
+     "a1 a2", ""},
+};
+
+class EventOnlyHandlerTest : public EventTest, public ::testing::WithParamInterface<DuringRaiseCase> {};
+
+TEST_P(EventOnlyHandlerTest, ChangesApplyFromTheNextRaise) { ExpectRaises(GetParam(), false, calls); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, EventOnlyHandlerTest, ::testing::ValuesIn(kOnlyHandler),
                          [](const auto& info) { return TestName(info.param.name); });
 
 TEST_F(EventTest, ListOutgrownDuringARaiseFinishesThatRaise) {
@@ -350,6 +399,22 @@ TEST_F(EventTest, ObserverSeesEachRaiseOnceWithNumericArguments) {
     engine::EventRegistry::SetRaiseObserver(nullptr);
     event.Raise(1, 1.0f, false, "", Lane::Left);
     EXPECT_EQ(g_observed.size(), 1u);
+    event.Clear();
+}
+
+TEST_F(EventTest, ObserverSeesRaisesOfTheOnlyHandler) {
+    engine::Event<int> event{"Single"};
+    event.Subscribe(&FreeF);
+    g_observed.clear();
+    engine::EventRegistry::SetRaiseObserver(&Observe);
+    calls.clear();
+    event.Raise(3);
+    engine::EventRegistry::SetRaiseObserver(nullptr);
+    event.Raise(4);
+    ASSERT_EQ(g_observed.size(), 1u);
+    EXPECT_EQ(g_observed[0].name, "Single");
+    EXPECT_THAT(g_observed[0].args, ElementsAre(3.0));
+    EXPECT_EQ(calls.size(), 2u) << "the handler is called with and without an observer";
     event.Clear();
 }
 
