@@ -12,6 +12,7 @@ namespace {
 session::PlaySettings PlaySettingsFor(const WebOptions& options) {
     session::PlaySettings settings;
     settings.seed = options.seed;
+    settings.bouncer = options.game == content::GameId::Bouncer;
     if (options.test) settings.tracePath = WebSession::kTracePath;
     settings.flush = session::TraceWriter::Flush::EveryFrame;
     return settings;
@@ -19,7 +20,8 @@ session::PlaySettings PlaySettingsFor(const WebOptions& options) {
 
 }  // namespace
 
-WebSession::WebSession(const WebOptions& options) : options_(options), play_(PlaySettingsFor(options)), log_(play_) {}
+WebSession::WebSession(const WebOptions& options) : options_(options), play_(PlaySettingsFor(options)), log_(play_),
+      controls_(options.controls && options.game == content::GameId::Bouncer) {}
 
 bool WebSession::OpenTrace(std::string& error) { return play_.OpenTrace(error); }
 

@@ -3,14 +3,20 @@
 
 #include "app/session/EngineHooks.h"
 #include "app/session/PlaySession.h"
+#include "app/web/TouchControls.h"
+#include "content/Scenes.h"
 #include "platform/common/GameHooks.h"
 
 namespace web {
 
-// What the page's game starts with (from the page's query: ?test=1, ?seed=N).
+// What the page's game starts with (from the page's query: ?test=1, ?seed=N, ?game=NAME,
+// ?scene=NAME, ?controls=1).
 struct WebOptions {
     bool test = false;        // offer the read-only test hook (summary and trace)
     std::uint64_t seed = 1;   // the engine's random seed
+    content::GameId game = content::GameId::Step;
+    std::string scene;        // the scene to start in; empty (or not the game's): its first
+    bool controls = false;    // the page has touch: the cloud-bouncer's on-screen controls
 };
 
 // The game's side of the browser front end. It answers the front end's pause and resume with
@@ -28,12 +34,14 @@ public:
     bool OpenTrace(std::string& error);
     session::PlaySession& play() { return play_; }
     bool test() const { return options_.test; }
+    TouchControls& controls() { return controls_; }
 
     void Pause() override;
     void Resume() override;
     bool BeforeFrame(long frame) override;
     void AfterFrame(long frame) override;
     void TouchQueued() override { play_.PlayerTouched(); }
+    void SceneLoaded(const std::string&) override { controls_.SceneLoaded(); }
 
     // The runner's summary object for the game as it stands, `frames` frames run.
     std::string Summary(long frames) const;
@@ -44,6 +52,7 @@ private:
     WebOptions options_;
     session::PlaySession play_;
     session::LogCapture log_;
+    TouchControls controls_;
 };
 
 }  // namespace web

@@ -14,6 +14,7 @@
 #include "app/session/EngineHooks.h"
 #include "app/session/ScriptPlayer.h"
 #include "app/web/WebSession.h"
+#include "content/Scenes.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -28,14 +29,30 @@ std::unique_ptr<platform::web::WebFrontEnd> g_frontEnd;
 std::unique_ptr<session::EngineHooks> g_hooks;
 std::string g_reply;  // what the last test-hook call returned, kept for the page to read
 
-// The page passes its query as arguments: --test, --seed N.
+// The page passes its query as arguments: --test, --seed N, --game NAME, --scene NAME,
+// --controls. A game other than "step" or "bouncer" is the step game.
 web::WebOptions ParseArguments(int argc, char** argv) {
     web::WebOptions options;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--test") == 0) options.test = true;
+        if (std::strcmp(argv[i], "--controls") == 0) options.controls = true;
         if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) options.seed = std::strtoull(argv[++i], nullptr, 10);
+        if (std::strcmp(argv[i], "--game") == 0 && i + 1 < argc && !content::ParseGameId(argv[++i], options.game))
+            options.game = content::GameId::Step;
+        if (std::strcmp(argv[i], "--scene") == 0 && i + 1 < argc) options.scene = argv[++i];
     }
     return options;
+}
+
+// The scene asked for when the game's build list has it, else the game's first.
+std::string StartScene(const web::WebOptions& options) {
+    const char* first = content::FirstScene(options.game);
+    if (options.scene.empty() || engine::SceneManager::Current().IsRegistered(options.scene)) {
+        return options.scene.empty() ? first : options.scene;
+    }
+    std::fprintf(stderr, "stepfall: no scene named '%s' in the game '%s': starting at '%s'\n", options.scene.c_str(),
+                 content::GameIdName(options.game), first);
+    return first;
 }
 
 // Synthesizes every clip the game plays ahead, so that no sound is made while playing.
@@ -77,6 +94,16 @@ EMSCRIPTEN_KEEPALIVE const char* stepfall_rect(const char* name) {
     return g_reply.c_str();
 }
 
+// An on-screen control (TouchControls::Control) pressed or released on the page.
+EMSCRIPTEN_KEEPALIVE void stepfall_control(int control, int down) {
+    if (!g_session) return;
+    if (down) {
+        platform::web::WebAudioBackend::GestureSeen();
+        g_session->TouchQueued();
+    }
+    g_session->controls().Press(control, down != 0);
+}
+
 EMSCRIPTEN_KEEPALIVE void stepfall_page_hide() {
     if (g_frontEnd) g_frontEnd->PageLeft();
 }
@@ -94,8 +121,8 @@ int main(int argc, char** argv) {
     g_frontEnd->SetHooks(*g_session);
     // The engine stands now: the session observes it for the page's life.
     g_hooks = std::make_unique<session::EngineHooks>(g_session->play());
-    session::RegisterContentScenes();
-    if (!engine::SceneManager::Current().LoadSceneNow("Game")) return 1;
+    session::RegisterContentScenes(content::GameIdName(options.game));
+    if (!engine::SceneManager::Current().LoadSceneNow(StartScene(options))) return 1;
     PreloadClips(g_frontEnd->audio());
     g_frontEnd->Start();
     return 0;

@@ -306,6 +306,69 @@ test('a hidden page pauses and saves, and goes on when it shows again', async ({
   await game.context.close();
 });
 
+// The centre of an on-screen control of the cloud-bouncer (null while it is not shown).
+async function controlPoint(game, name) {
+  return game.page.evaluate((id) => {
+    const b = document.getElementById(`control-${id}`);
+    const r = b.getBoundingClientRect();
+    return r.width > 0 ? { x: r.left + r.width / 2, y: r.top + r.height / 2 } : null;
+  }, name);
+}
+
+test('the cloud-bouncer: ?game= picks it, its controls steer and jump by touch', async ({ browser, base }) => {
+  // Only the known games and their own scenes: anything else is the default.
+  for (const [query, scene] of [['game=bouncer', 'Title'], ['game=bouncer&scene=Game', 'Title'],
+    ['game=other&scene=SkyClouds', 'Game'], ['game=step', 'Game']]) {
+    const game = await open(browser, base, { query: `?test=1&${query}`, waitForAd: false });
+    const s = await game.summary();
+    expectEq([s.scene, s.bouncer], [scene, null], `scene and character for ?${query}`);
+    expectEq(await controlPoint(game, 'right'), null, `controls shown for ?${query}`);
+    expectEq(game.errors, [], 'page errors');
+    await game.context.close();
+  }
+
+  const game = await open(browser, base, { query: '?test=1&game=bouncer&scene=SkyClouds', waitForAd: false });
+  const player = async () => (await game.summary()).bouncer;
+  await game.page.waitForFunction(() => { const b = window.stepfall.summary().bouncer; return b && b.grounded; },
+    null, { timeout: 30000 });
+  const right = await controlPoint(game, 'right');
+  const left = await controlPoint(game, 'left');
+  expect(right && left && (await controlPoint(game, 'jump')) && (await controlPoint(game, 'dive')), 'controls shown in a level');
+  const start = await player();
+  await game.touch('touchStart', [{ x: right.x, y: right.y, id: 1 }]);
+  await game.waitFrames(20);
+  const held = await player();
+  expect(held.position[0] > start.position[0] + 0.5 && held.velocity[0] > 0 && held.looking_right,
+    `holding right moves right: ${JSON.stringify(start)} -> ${JSON.stringify(held)}`);
+  // A second finger on left while right is held: both at once steer nowhere.
+  await game.touch('touchStart', [{ x: right.x, y: right.y, id: 1 }, { x: left.x, y: left.y, id: 2 }]);
+  await game.waitFrames(20);
+  const both = await player();
+  expect(Math.abs(both.velocity[0]) < 0.5 * Math.abs(held.velocity[0]), `left and right held: ${JSON.stringify(both)}`);
+  // Right lifted, left still down: to the left.
+  await game.touch('touchEnd', [{ x: right.x, y: right.y, id: 1 }]);  // the points listed lift
+  await game.waitFrames(20);
+  const leftward = await player();
+  expect(leftward.velocity[0] < 0 && !leftward.looking_right, `left held alone: ${JSON.stringify(leftward)}`);
+  await game.touch('touchEnd', []);
+  await game.page.waitForFunction(() => { const b = window.stepfall.summary().bouncer; return b.grounded && Math.abs(b.velocity[0]) < 0.05; },
+    null, { timeout: 30000 });
+  const still = await player();
+
+  const jump = await controlPoint(game, 'jump');
+  await game.page.touchscreen.tap(jump.x, jump.y);
+  await game.waitFrames(4);
+  const up = await player();
+  expect(!up.grounded && up.velocity[1] > 0 && up.position[1] > still.position[1],
+    `a tap on jump lifts the character: ${JSON.stringify(still)} -> ${JSON.stringify(up)}`);
+  expect(Math.abs(up.position[0] - still.position[0]) < 0.05, `the jump tap steered: ${JSON.stringify(up)}`);
+  expectEq((await game.summary()).scene, 'SkyClouds', 'the level after the control taps');
+  expectEq(game.errors, [], 'page errors');
+  fs.mkdirSync(out, { recursive: true });
+  await game.page.screenshot({ path: path.join(out, 'bouncer.png') });
+  await game.context.close();
+});
+
 // --- run ------------------------------------------------------------------------------------
 
 (async () => {
