@@ -14,6 +14,7 @@
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
 #include "support/AllocationCounter.h"
+#include "support/BlockRatio.h"
 
 namespace {
 
@@ -99,6 +100,35 @@ void BM_BareCoroutineResume(benchmark::State& state) {
     benchmark::DoNotOptimize(ticks);
 }
 BENCHMARK(BM_BareCoroutineResume)->Arg(100);
+
+// The scheduler's step against the bare resumes, in alternating blocks of one run: `ratio` is
+// the time of a Resume of `count` next-frame routines over that of `count` bare resumes.
+void BM_ResumeVsBareCoroutine(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    long long ticks = 0;
+    engine::RoutineScheduler scheduler;
+    scheduler.SetTime(0.0, 0.0, 0);
+    for (int i = 0; i < count; ++i) scheduler.Start(EveryFrame(&ticks));
+    double time = 0.0;
+    std::uint64_t frame = 0;
+    auto step = [&] {
+        ++frame;
+        time += 1.0 / 60.0;
+        scheduler.SetTime(time, time, frame);
+        scheduler.Resume(time, time, frame);
+    };
+    std::vector<engine::coro::coroutine_handle<BareCoroutine::promise_type>> handles;
+    for (int i = 0; i < count; ++i) handles.push_back(BareEveryFrame(&ticks).handle);
+    auto bare = [&] {
+        benchmark::DoNotOptimize(handles.data());
+        for (auto handle : handles) handle.resume();
+        benchmark::ClobberMemory();
+    };
+    RunBlockRatio(state, 50, step, bare);
+    for (auto handle : handles) handle.destroy();
+    benchmark::DoNotOptimize(ticks);
+}
+BENCHMARK(BM_ResumeVsBareCoroutine)->Arg(100);
 
 }  // namespace
 

@@ -2,11 +2,9 @@
 #include <type_traits>
 
 #include "engine/routines/Routine.h"
+#include "engine/routines/RoutineScheduler.h"
 
 namespace engine {
-
-// What a suspended routine is waiting for.
-enum class RoutineWait : unsigned char { None, NextFrame, GameSeconds, RealSeconds };
 
 // The double a float literal stands for: 0.2f waits 0.2 s, not 0.2000000030 s, so a wait
 // lands on the frame its decimal value says. Floats needing more than 7 digits stay exact.
@@ -25,7 +23,9 @@ double ToSeconds(Seconds seconds) {
 // Resumes the routine in the next frame's routine step.
 struct WaitForNextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle routine) const noexcept;
+    void await_suspend(Routine::Handle routine) const noexcept {
+        RoutineScheduler::BeginWait(routine, RoutineWait::NextFrame, 0.0);
+    }
     void await_resume() const noexcept {}
 };
 
@@ -36,7 +36,9 @@ struct WaitForSeconds {
     WaitForSeconds(Seconds s) : seconds(detail::ToSeconds(s)) {}
 
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle routine) const noexcept;
+    void await_suspend(Routine::Handle routine) const noexcept {
+        RoutineScheduler::BeginWait(routine, RoutineWait::GameSeconds, seconds);
+    }
     void await_resume() const noexcept {}
 
     double seconds;  // s
@@ -49,7 +51,9 @@ struct WaitForSecondsRealtime {
     WaitForSecondsRealtime(Seconds s) : seconds(detail::ToSeconds(s)) {}
 
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle routine) const noexcept;
+    void await_suspend(Routine::Handle routine) const noexcept {
+        RoutineScheduler::BeginWait(routine, RoutineWait::RealSeconds, seconds);
+    }
     void await_resume() const noexcept {}
 
     double seconds;  // s
