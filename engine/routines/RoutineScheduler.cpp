@@ -13,6 +13,48 @@ namespace {
 constexpr double kDueTolerance = 1e-9;  // s
 }  // namespace
 
+// Resumes the routine's innermost coroutine until it waits, ends or is stopped. Awaiting a
+// child and a child's end both come back here, so nesting never deepens the native stack.
+// The usual case, one resume up to the next wait, stays inline; the rest is ContinueRun.
+inline void RoutineScheduler::Run(RoutineHandle id) {
+    ++runDepth_;
+    Slot& slot = slots_[id.index];
+    slot.running = true;
+    slot.wait = RoutineWait::None;
+    const Routine::Handle current = slot.current;
+    current.resume();
+    Slot& after = slots_[id.index];  // re-read: a routine started meanwhile may grow slots_
+    if (after.wait != RoutineWait::None && !after.stopRequested) [[likely]] {
+        after.running = false;
+        --runDepth_;
+        return;
+    }
+    ContinueRun(id, current);
+}
+
+void RoutineScheduler::ContinueRun(RoutineHandle id, Routine::Handle current) {
+    for (;;) {
+        Slot& slot = slots_[id.index];
+        if (slot.stopRequested) break;
+        if (slot.wait != RoutineWait::None) {
+            slot.running = false;
+            --runDepth_;
+            return;
+        }
+        if (current.done()) {
+            Routine::Handle parent = current.promise().parent_;
+            if (!parent) break;
+            slot.current = parent;  // the parent destroys the finished child when it continues
+        }
+        // Otherwise the coroutine awaited a child, which EnterChild made current.
+        current = slot.current;
+        current.resume();
+    }
+    slots_[id.index].running = false;
+    --runDepth_;
+    Destroy(id);
+}
+
 RoutineScheduler::~RoutineScheduler() {
     resuming_ = true;  // skips compacting the order list after every destroy
     for (std::uint32_t i = 0; i < slots_.size(); ++i)
@@ -227,34 +269,6 @@ RoutineHandle RoutineScheduler::Allocate() {
         freeSlots_.reserve(slots_.size());
     }
     return {index, slots_[index].generation};
-}
-
-// Resumes the routine's innermost coroutine until it waits, ends or is stopped. Awaiting a
-// child and a child's end both come back here, so nesting never deepens the native stack.
-void RoutineScheduler::Run(RoutineHandle id) {
-    ++runDepth_;
-    slots_[id.index].running = true;
-    slots_[id.index].wait = RoutineWait::None;
-    for (;;) {
-        Routine::Handle current = slots_[id.index].current;
-        current.resume();
-        Slot& slot = slots_[id.index];  // re-read: a routine started meanwhile may grow slots_
-        if (slot.stopRequested) break;
-        if (slot.wait != RoutineWait::None) {
-            slot.running = false;
-            --runDepth_;
-            return;
-        }
-        if (current.done()) {
-            Routine::Handle parent = current.promise().parent_;
-            if (!parent) break;
-            slot.current = parent;  // the parent destroys the finished child when it continues
-        }
-        // Otherwise the coroutine awaited a child, which EnterChild made current.
-    }
-    slots_[id.index].running = false;
-    --runDepth_;
-    Destroy(id);
 }
 
 void RoutineScheduler::RequestStop(Slot& slot) {

@@ -107,9 +107,8 @@ private:
         slot.wait = wait;
         slot.waitFrame = self.frame_;
         slot.waitPass = self.resuming_ ? self.pass_ : 0;
-        slot.due = wait == RoutineWait::GameSeconds   ? self.gameTime_ + seconds
-                   : wait == RoutineWait::RealSeconds ? self.realTime_ + seconds
-                                                      : 0.0;
+        if (wait == RoutineWait::GameSeconds) slot.due = self.gameTime_ + seconds;
+        if (wait == RoutineWait::RealSeconds) slot.due = self.realTime_ + seconds;  // unread otherwise
         if (slot.queue != wait) self.Enqueue(promise.slot_, slot);
     }
     static void EnterChild(Routine::Handle parent, Routine::Handle child);
@@ -135,6 +134,7 @@ private:
     void ResumeTimedWaits();
     void ResumeIfDue(const Entry& entry, RoutineWait clock, double now);
     void Run(RoutineHandle routine);
+    void ContinueRun(RoutineHandle routine, Routine::Handle current);
     void RequestStop(Slot& slot);
     void Destroy(RoutineHandle routine);
     void RemoveEnded();
