@@ -21,7 +21,7 @@ inline void RoutineScheduler::Run(RoutineHandle id) {
     Slot& slot = slots_[id.index];
     slot.running = true;
     slot.wait = RoutineWait::None;
-    Routine::Handle current = slot.current;  // not const: libc++ 13's resume() is not
+    Routine::Handle current = slot.current;  // not const: libc++ 13's resume() is non-const
     current.resume();
     Slot& after = slots_[id.index];  // re-read: a routine started meanwhile may grow slots_
     if (after.wait != RoutineWait::None && !after.stopRequested) [[likely]] {

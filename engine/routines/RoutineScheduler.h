@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineWait.h"
+#include "engine/routines/Waits.h"
 
 namespace engine {
 
@@ -97,7 +98,7 @@ private:
     static constexpr int kWaitKinds = 4;  // indexed by RoutineWait; None's list stays empty
     static constexpr double kNever = std::numeric_limits<double>::infinity();
 
-    // Called by the waits' await_suspend: records the wait, and moves the routine to that wait's
+    // Called by the waits' await_suspend (Waits.cpp): records the wait, and moves the routine to that wait's
     // list unless it is in it already.
     static void BeginWait(Routine::Handle routine, RoutineWait wait, double seconds) {
         Routine::promise_type& promise = routine.promise();
@@ -165,6 +166,3 @@ private:
 };
 
 }  // namespace engine
-
-// The waits come with the scheduler: their await_suspend is BeginWait above.
-#include "engine/routines/Waits.h"

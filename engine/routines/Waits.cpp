@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/routines/RoutineScheduler.h"
+
 
 namespace engine {
 
@@ -16,6 +18,20 @@ double SecondsFromFloat(float seconds) {
     for (double bound = 1e6; magnitude < bound; bound /= 10.0) scale *= 10.0;
     const double decimal = std::round(exact * scale) / scale;
     return static_cast<float>(decimal) == seconds ? decimal : exact;
+}
+
+// Out of line on purpose: clang 14 (em++) crashes splitting some coroutines when these are
+// inlined into them.
+void WaitForNextFrame::await_suspend(Routine::Handle routine) const noexcept {
+    RoutineScheduler::BeginWait(routine, RoutineWait::NextFrame, 0.0);
+}
+
+void WaitForSeconds::await_suspend(Routine::Handle routine) const noexcept {
+    RoutineScheduler::BeginWait(routine, RoutineWait::GameSeconds, seconds);
+}
+
+void WaitForSecondsRealtime::await_suspend(Routine::Handle routine) const noexcept {
+    RoutineScheduler::BeginWait(routine, RoutineWait::RealSeconds, seconds);
 }
 
 }  // namespace engine

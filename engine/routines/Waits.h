@@ -2,7 +2,7 @@
 #include <type_traits>
 
 #include "engine/routines/Routine.h"
-#include "engine/routines/RoutineScheduler.h"
+#include "engine/routines/RoutineWait.h"
 
 namespace engine {
 
@@ -23,9 +23,7 @@ double ToSeconds(Seconds seconds) {
 // Resumes the routine in the next frame's routine step.
 struct WaitForNextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle routine) const noexcept {
-        RoutineScheduler::BeginWait(routine, RoutineWait::NextFrame, 0.0);
-    }
+    void await_suspend(Routine::Handle routine) const noexcept;
     void await_resume() const noexcept {}
 };
 
@@ -36,9 +34,7 @@ struct WaitForSeconds {
     WaitForSeconds(Seconds s) : seconds(detail::ToSeconds(s)) {}
 
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle routine) const noexcept {
-        RoutineScheduler::BeginWait(routine, RoutineWait::GameSeconds, seconds);
-    }
+    void await_suspend(Routine::Handle routine) const noexcept;
     void await_resume() const noexcept {}
 
     double seconds;  // s
@@ -51,9 +47,7 @@ struct WaitForSecondsRealtime {
     WaitForSecondsRealtime(Seconds s) : seconds(detail::ToSeconds(s)) {}
 
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle routine) const noexcept {
-        RoutineScheduler::BeginWait(routine, RoutineWait::RealSeconds, seconds);
-    }
+    void await_suspend(Routine::Handle routine) const noexcept;
     void await_resume() const noexcept {}
 
     double seconds;  // s
