@@ -1,6 +1,6 @@
 #include "app/desktop/DesktopSession.h"
 
-#include "app/desktop/ContentAssets.h"
+#include "app/session/ContentAssets.h"
 #include "app/session/ScriptPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneManager.h"
@@ -44,7 +44,7 @@ void PreloadClips(platform::sdl::FrontEnd& frontEnd) {
     platform::sdl::MixerAudioBackend* audio = frontEnd.audio();
     if (!audio) return;
     std::vector<const engine::AudioClip*> clips;
-    ClipsToPreload(clips);
+    session::ClipsToPreload(clips);
     for (const engine::AudioClip* clip : clips) audio->Preload(*clip);
 }
 

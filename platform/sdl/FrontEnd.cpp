@@ -187,7 +187,7 @@ void FrontEnd::PollEvents(GameHooks& hooks) {
     }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        keys_.OnEvent(event);
+        ApplyKeyEvent(keys_, event);
         Apply(input_.Translate(event, metrics), hooks);
     }
 }

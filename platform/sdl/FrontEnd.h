@@ -12,7 +12,7 @@
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/InputTranslator.h"
-#include "platform/sdl/KeyAxes.h"
+#include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlRuntime.h"
 #include "platform/sdl/UrlOpener.h"
 
@@ -111,7 +111,7 @@ private:
     UrlOpener links_;
     engine::Preferences prefs_;
     InputTranslator input_;
-    KeyAxes keys_;
+    platform::KeyAxes keys_;
     FramePacer pacer_;
     GameHooks noHooks_;
     GameHooks* hooks_ = &noHooks_;

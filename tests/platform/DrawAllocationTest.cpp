@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/session/ContentScenes.h"
-#include "app/desktop/ContentAssets.h"
+#include "app/session/ContentAssets.h"
 #include "engine/ads/VideoAds.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
@@ -93,7 +93,7 @@ TEST(DrawAllocationsOfTheGame, SteadyDrawingOfTheGameSceneAllocatesNothing) {
     platform::sdl::FrontEndDef def;
     def.offscreen = true;
     def.ads.enabled = false;
-    platform::sdl::FrontEnd fe(def, desktop::ContentArt(), desktop::ContentSynth());
+    platform::sdl::FrontEnd fe(def, session::ContentArt(), session::ContentSynth());
     ASSERT_TRUE(fe.ok()) << fe.error();
     ASSERT_TRUE(engine::SceneManager::Current().LoadSceneNow("Game"));
     for (int i = 0; i < 100; ++i) {  // the curtain opens
