@@ -3,7 +3,7 @@
 // through the declarations in platform/web/Bridge.h. Positions are canvas pixels, origin top left.
 //
 // Drawing goes through one of two drawers with the same calls (begin, sprite, fill, text, end):
-// SF.Gl (textured quads, batched, default) and SF.Canvas2d (the 2D context). Module.drawer
+// SF.Canvas2d (the 2D context, the default) and SF.Gl (textured quads, batched). Module.drawer
 // asks for one ('webgl' or '2d', from the page's ?draw=); without WebGL the 2D one draws.
 // Both read the sprite pictures from SF.sprites (one canvas each, rasterized once by C++).
 mergeInto(LibraryManager.library, {
@@ -45,7 +45,7 @@ mergeInto(LibraryManager.library, {
     drawer: function () {
       if (SF.draw) return SF.draw;
       var canvas = SF.canvas();
-      if (Module['drawer'] !== '2d') SF.draw = SF.Gl.make(canvas);
+      if (Module['drawer'] === 'webgl') SF.draw = SF.Gl.make(canvas);
       if (!SF.draw) SF.draw = SF.Canvas2d.make(canvas);
       Module['drawerInUse'] = SF.draw.name;
       return SF.draw;

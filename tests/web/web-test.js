@@ -227,8 +227,8 @@ test('loads with no network and draws the staircase, the player and the HUD', as
   await game.context.close();
 });
 
-test('WebGL draws by default, ?draw=2d picks the 2D context, and without WebGL the page draws in 2D', async ({ browser, base }) => {
-  for (const c of [{ query: '', noWebGl: false, drawer: draw || 'webgl' }, { query: '&draw=2d', noWebGl: false, drawer: '2d' },
+test('the 2D context draws by default, ?draw=webgl picks WebGL, and without WebGL the page draws in 2D', async ({ browser, base }) => {
+  for (const c of [{ query: '', noWebGl: false, drawer: draw || '2d' }, { query: '&draw=webgl', noWebGl: false, drawer: 'webgl' },
     { query: '&draw=webgl', noWebGl: true, drawer: '2d' }]) {
     const game = await open(browser, base, { query: `?test=1&seed=${SEED}${c.query}`, noWebGl: c.noWebGl, waitForAd: false });
     expectEq(await game.page.evaluate(() => window.stepfall.drawer()), c.drawer, `drawer for ?${c.query} (WebGL ${!c.noWebGl})`);
