@@ -212,6 +212,7 @@ mergeInto(LibraryManager.library, {
           gl.bindBuffer(gl.ELEMENT_ARRAY_BUFFER, gl.createBuffer());
           gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, index, gl.STATIC_DRAW);
           gl.enable(gl.BLEND);
+          this.blend = true;
           gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA);  // premultiplied, as the 2D context blends
           gl.disable(gl.DEPTH_TEST);
           gl.activeTexture(gl.TEXTURE0);
@@ -230,6 +231,7 @@ mergeInto(LibraryManager.library, {
           gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
           gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
           gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+          tex.opaque = !!white;
           if (white) {
             gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, 1, 1, 0, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array([255, 255, 255, 255]));
           } else {
@@ -247,6 +249,7 @@ mergeInto(LibraryManager.library, {
           this.flush();
           if (known) this.gl.deleteTexture(known.tex);
           var tex = this.texture(src, false);
+          tex.opaque = !!src.opaque;
           this.textures.set(id, { src: src, tex: tex });
           return tex;
         },
@@ -263,7 +266,16 @@ mergeInto(LibraryManager.library, {
         // mirrored, texture `tex` multiplied by the colour.
         quad: function (tex, x, y, w, h, angle, flipX, flipY, r, g, b, a) {
           if (this.lost) return;
-          if (tex !== this.boundTex || this.quads === SF.Gl.kQuads) { this.flush(); this.boundTex = tex; }
+          // An opaque picture at full alpha is copied, not blended (much less work for a GPU on the CPU).
+          var blend = a !== 255 || !tex.opaque;
+          if (tex !== this.boundTex || blend !== this.blend || this.quads === SF.Gl.kQuads) {
+            this.flush();
+            this.boundTex = tex;
+            if (blend !== this.blend) {
+              if (blend) this.gl.enable(this.gl.BLEND); else this.gl.disable(this.gl.BLEND);
+              this.blend = blend;
+            }
+          }
           var colour = ((a << 24) | (b << 16) | (g << 8) | r) >>> 0;
           var u0 = flipX ? 1 : 0, u1 = 1 - u0, v0 = flipY ? 1 : 0, v1 = 1 - v0;
           var f = this.floats, at = this.quads * 4 * SF.Gl.kFloats;
@@ -430,6 +442,9 @@ mergeInto(LibraryManager.library, {
     var c = SF.newCanvas(width, height);
     var data = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4).slice(), width, height);
     c.getContext('2d').putImageData(data, 0, 0);
+    var alpha = data.data, opaque = true;
+    for (var i = 3; i < alpha.length && opaque; i += 4) opaque = alpha[i] === 255;
+    c.opaque = opaque;  // WebGL copies it rather than blending it
     SF.sprites[id] = c;
   },
 
