@@ -344,14 +344,27 @@ inline bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+// Whether the collider's shape has the bits of `seen`, its shape at the last sync. Field by field
+// from the collider itself: a copy on the stack read back whole would stall on the store.
+inline bool SameShape(const Collider2D& c, const ColliderShape2D& seen) {
+    switch (ComponentAccess::BuiltInShape(c)) {
+        case static_cast<int>(ColliderShape2D::Kind::Box):
+            return seen.kind == ColliderShape2D::Kind::Box &&
+                   SameBits(static_cast<const BoxCollider2D&>(c).size, seen.size);
+        case static_cast<int>(ColliderShape2D::Kind::Circle):
+            return seen.kind == ColliderShape2D::Kind::Circle &&
+                   SameBits(static_cast<const CircleCollider2D&>(c).radius, seen.radius);
+        default: return SameBits(c.shape(), seen);
+    }
+}
+
 // Whether nothing a built collider follows from changed since its last sync: most colliders on
 // most steps. Fields are compared bit for bit, which is cheaper than as numbers and differs
 // only for the sign of a zero (then a sync finds nothing to do) and NaN (see Watch).
 inline bool Unchanged(const PhysicsState& s, const ColliderWatch& w) {
     if (!w.synced || s.attachmentsDirty || w.transform->worldVersion() != w.worldVersion) return false;
     const Collider2D& collider = *w.owner;
-    return collider.isTrigger == w.trigger && SameBits(collider.offset, w.offset) &&
-           SameBits(ShapeOf(collider), w.shape);
+    return collider.isTrigger == w.trigger && SameBits(collider.offset, w.offset) && SameShape(collider, w.shape);
 }
 
 // What the next sync compares against: the collider as it is now, just synced. A NaN field
