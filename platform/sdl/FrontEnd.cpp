@@ -11,6 +11,7 @@
 #include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/Overlays.h"
 #include "platform/sdl/SceneDrawer.h"
+#include "platform/sdl/StartupTiming.h"
 #include "platform/sdl/TextTextures.h"
 
 namespace platform::sdl {
@@ -61,6 +62,8 @@ FrontEnd::FrontEnd(const FrontEndDef& def, const engine::SpriteArtSource& art, c
         drawer_->SetSoftwareTarget(nullptr, offscreen_->surface());
     else if (window_->isSoftware())
         drawer_->SetSoftwareTarget(window_->window(), nullptr);
+    // A window shows its first frame first and gets the scene's other sprites ready meanwhile.
+    drawer_->SetBackgroundRaster(window_ != nullptr);
     if (runtime_.audio()) {
         audio_ = std::make_unique<MixerAudioBackend>(synth);
         if (audio_->ok())
@@ -235,6 +238,7 @@ void FrontEnd::RunWindow(GameHooks& hooks, long frames) {
         window_->SetVSync(!unpaced_ && engine::Application::vSyncCount() > 0);
         DrawFrame();
         SDL_RenderPresent(window_->renderer());
+        StartupTiming::FramePresented();
         redraw_ = false;
         delta = unpaced_ ? 1.0f / static_cast<float>(FrameRate()) : pacer_.WaitForNextFrame(FrameRate());
         // The first frame makes every texture; its length is not the game's.
@@ -255,6 +259,7 @@ bool FrontEnd::RunOffscreen(GameHooks& hooks, long frames, const std::string& pn
         if (engine::Application::quitRequested()) break;
     }
     DrawFrame();
+    StartupTiming::FramePresented();
     EndRun();
     if (!offscreen_->SavePng(pngPath)) {
         error_ = offscreen_->error();

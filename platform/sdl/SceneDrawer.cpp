@@ -70,10 +70,16 @@ void SceneDrawer::Draw(int width, int height) {
     height_ = static_cast<float>(height);
     stats_ = {};
 
-    if (warm_) {
-        warm_ = false;
-        platform::DrawOrder::ForEachNamedSprite([this](const engine::Sprite& sprite) { sprites_.Prepare(sprite); });
+    if (restDue_) {
+        restDue_ = false;
+        sprites_.RasterizeDeferred(false);
         ReleaseFreedMemory();
+    }
+    const bool warming = warm_;
+    if (warm_) {
+        // The sprites this frame draws are rasterized as it draws them; the others after it.
+        warm_ = false;
+        platform::DrawOrder::ForEachNamedSprite([this](const engine::Sprite& sprite) { sprites_.Defer(sprite); });
     }
     order_.Collect();
 
@@ -97,7 +103,16 @@ void SceneDrawer::Draw(int width, int height) {
     lastTouched_.swap(touched_);
     touched_.clear();
     text_.EndFrame();
+    const bool inBackground = sprites_.rasterizingInBackground();
     sprites_.EndFrame();
+    if (inBackground && !sprites_.rasterizingInBackground()) ReleaseFreedMemory();
+    if (warming) {
+        ReleaseFreedMemory();
+        if (backgroundRaster_)
+            sprites_.RasterizeDeferred(true);
+        else
+            restDue_ = true;
+    }
 }
 
 bool SceneDrawer::PlaceSprite(const platform::SpriteLook& r, const engine::Camera& camera, PlacedSprite& out) {
