@@ -134,6 +134,8 @@ TEST_F(DeferredRaster, InAWindowTheRestIsRasterizedBesideTheFrames) {
     StartScene();
     frontEnd().drawer().SetBackgroundRaster(true);
     FramesAndDraw();
+    EXPECT_EQ(gated.Draws("later_a"), 0) << "the thread starts after the first frame";
+    FramesAndDraw();
     ASSERT_TRUE(gated.WaitForDraw("later_a")) << "the background thread takes the first of the rest";
     // Frames go on while the thread is held; later_b waits behind later_a.
     FramesAndDraw(3);
