@@ -9,6 +9,7 @@
 #include "engine/render/SpriteArt.h"
 #include "platform/common/GameHooks.h"
 #include "platform/common/OverlayAdService.h"
+#include "platform/common/WholeFrames.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/InputTranslator.h"
@@ -39,6 +40,8 @@ struct FrontEndDef {
     bool playsUnfocused = false;   // window mode: no pause when the window loses focus or is hidden
     bool unpaced = false;          // window mode: frames back to back, each one target frame long
     bool escapePauses = true;      // false: Escape is only the named button "Cancel" (menus' back)
+    bool watchOnly = false;        // a replay plays: the player's input and pauses do not reach
+                                   // the game, and the engine's screen size is the game's to set
 };
 
 // The desktop game: owns the engine and every backend behind it (window or offscreen picture,
@@ -95,10 +98,12 @@ public:
 
 private:
     void SetPaused(bool paused, GameHooks& hooks);
+    void ApplyTouch(const InputAction& action, GameHooks& hooks);
     void RefreshScreenSize();
     void PollEvents(GameHooks& hooks);
     void EndRun();
     int FrameRate() const;
+    float NextFrameLength(float measured);
     void OnSceneLoaded(const std::string& name);
 
     SdlRuntime runtime_;
@@ -113,6 +118,7 @@ private:
     InputTranslator input_;
     KeyAxes keys_;
     FramePacer pacer_;
+    WholeFrames wholeFrames_;
     GameHooks noHooks_;
     GameHooks* hooks_ = &noHooks_;
     std::string error_;
@@ -121,6 +127,7 @@ private:
     int height_ = 0;
     bool playsUnfocused_ = false;
     bool unpaced_ = false;
+    bool watchOnly_ = false;
     bool paused_ = false;
     bool redraw_ = true;
     bool quit_ = false;
