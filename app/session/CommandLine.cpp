@@ -1,5 +1,7 @@
 #include "app/session/CommandLine.h"
 
+#include "engine/core/ReadAll.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -93,19 +95,12 @@ bool ReadFile(const std::string& path, std::string& text, std::string& error) {
         return false;
     }
     text.clear();
-    char buffer[16384];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            error = std::strerror(errno);
-            ::close(fd);
-            return false;
-        }
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
+    const int failed = engine::ReadAll(fd, text);
     ::close(fd);
+    if (failed != 0) {
+        error = std::strerror(failed);
+        return false;
+    }
     return true;
 }
 

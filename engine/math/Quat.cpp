@@ -27,7 +27,7 @@ Vec3 Quat::Euler() const {
     return {Wrap360(ex), Wrap360(ey), Wrap360(ez)};
 }
 
-Vec3 Quat::Rotate(Vec3 v) const {
+Vec3 Quat::RotateByProduct(Vec3 v) const {
     const Quat p{v.x, v.y, v.z, 0.0f};
     const Quat r = (*this) * p * Inverse();
     return {r.x, r.y, r.z};

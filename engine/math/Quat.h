@@ -32,7 +32,19 @@ struct Quat {
                 w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
     }
     Quat Inverse() const { return {-x, -y, -z, w}; }
-    Vec3 Rotate(Vec3 v) const;
+    // The vector turned by this rotation: q * v * q^-1.
+    Vec3 Rotate(Vec3 v) const {
+        // Most transforms do not turn. Through the identity (and its inverse) the products leave
+        // a finite vector as it is but for its zeros, which all come out +0 (each component sums
+        // terms with a +0): adding +0 gives the same bits for a fraction of the work.
+        if (IsIdentity() && std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z))
+            return {v.x + 0.0f, v.y + 0.0f, v.z + 0.0f};
+        return RotateByProduct(v);
+    }
+    // Rotate through the two quaternion products, whatever the rotation.
+    Vec3 RotateByProduct(Vec3 v) const;
+    // No turn written as (0, 0, 0, 1), zeros of either sign (the identity and its inverse).
+    bool IsIdentity() const { return x == 0.0f && y == 0.0f && z == 0.0f && w == 1.0f; }
 
     static constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
     static constexpr float kRadToDeg = 180.0f / 3.14159265358979323846f;

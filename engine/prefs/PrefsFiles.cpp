@@ -1,5 +1,7 @@
 #include "engine/prefs/PrefsFiles.h"
 
+#include "engine/core/ReadAll.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -147,19 +149,12 @@ ReadResult ReadWholeFile(const std::string& path, std::string& contents, std::st
         ::close(fd);
         return ReadResult::NotRegular;
     }
-    char buffer[16384];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            error = Describe("cannot read", path, errno);
-            ::close(fd);
-            return ReadResult::Failed;
-        }
-        contents.append(buffer, static_cast<std::size_t>(got));
-    }
+    const int failed = ReadAll(fd, contents);
     ::close(fd);
+    if (failed != 0) {
+        error = Describe("cannot read", path, failed);
+        return ReadResult::Failed;
+    }
     return ReadResult::Ok;
 }
 
