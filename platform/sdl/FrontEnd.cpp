@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasScaler.h"
+#include "platform/common/OverlayPainter.h"
 #include "platform/sdl/MixerAudioBackend.h"
 #include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/Overlays.h"
@@ -231,8 +232,34 @@ void FrontEnd::PollEvents(GameHooks& hooks) {
 }
 
 void FrontEnd::DrawFrame() {
-    drawer_->Draw(width_, height_);
+    drawer_->Prepare(width_, height_);
+    RenderPrepared();
+}
+
+bool FrontEnd::DrawFrameIfChanged() {
+    drawer_->Prepare(width_, height_);
+    look_.Begin();
+    look_.Add(static_cast<std::uint64_t>(ads_.isShowing()) | static_cast<std::uint64_t>(paused_) << 1);
+    platform::FrameLookPainter painter(look_);
+    // The ad's backdrop covers the whole screen: what lies under it does not count.
+    if (ads_.isShowing())
+        platform::PaintAdOverlay(painter, ads_, width_, height_);
+    else
+        drawer_->Describe(look_);
+    if (paused_) platform::PaintPauseOverlay(painter, width_, height_, kPauseHint);
+    if (redraw_) look_.Forget();
+    redraw_ = false;
+    if (look_.SameAsDrawn()) return false;
+    RenderPrepared();
+    look_.MarkDrawn();
+    ++framesDrawn_;
+    return true;
+}
+
+void FrontEnd::RenderPrepared() {
     SDL_Renderer* renderer = offscreen_ ? offscreen_->renderer() : window_->renderer();
+    // Under the ad's opaque backdrop the scenes would not show.
+    if (!ads_.isShowing()) drawer_->Render();
     if (ads_.isShowing()) DrawAdOverlay(renderer, *text_, ads_, width_, height_);
     if (paused_) DrawPauseOverlay(renderer, *text_, width_, height_);
     if (ads_.isShowing() || paused_) drawer_->Invalidate();
@@ -253,12 +280,10 @@ void FrontEnd::RunWindow(GameHooks& hooks, long frames) {
         if (quit_) break;
         if (paused_ || (window_->isHidden() && !playsUnfocused_)) {
             // Nothing runs: show the pause screen when it changed, then sleep until an event.
-            if (redraw_ && !window_->isHidden()) {
+            if (!window_->isHidden()) {
                 RefreshScreenSize();
-                DrawFrame();
-                SDL_RenderPresent(window_->renderer());
+                if (DrawFrameIfChanged()) SDL_RenderPresent(window_->renderer());
             }
-            redraw_ = false;
             SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
             pacer_.Restart();
             delta = 1.0f / static_cast<float>(FrameRate());
@@ -271,9 +296,8 @@ void FrontEnd::RunWindow(GameHooks& hooks, long frames) {
         ++framesRun_;
         if (engine::Application::quitRequested() || (frames >= 0 && framesRun_ >= frames)) break;
         window_->SetVSync(!unpaced_ && engine::Application::vSyncCount() > 0);
-        DrawFrame();
-        SDL_RenderPresent(window_->renderer());
-        redraw_ = false;
+        // A frame that looks like the one on screen is neither drawn nor presented.
+        if (DrawFrameIfChanged()) SDL_RenderPresent(window_->renderer());
         delta = unpaced_ ? 1.0f / static_cast<float>(FrameRate()) : pacer_.WaitForNextFrame(FrameRate());
         // The first frame makes every texture; its length is not the game's.
         if (framesRun_ == 1) delta = 1.0f / static_cast<float>(FrameRate());

@@ -7,6 +7,7 @@
 #include "engine/audio/ClipSynth.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/SpriteArt.h"
+#include "platform/common/FrameLook.h"
 #include "platform/common/GameHooks.h"
 #include "platform/common/OverlayAdService.h"
 #include "platform/common/WholeFrames.h"
@@ -80,9 +81,15 @@ public:
     void Apply(const InputAction& action, GameHooks& hooks);
     // Draws the scenes and the overlays into the renderer (does not present).
     void DrawFrame();
+    // As DrawFrame, unless the frame would look exactly like the last one this drew and nothing
+    // has covered the window since (exposed, resized, shown again): then it draws nothing and
+    // returns false, and the loop does not present. The window loop draws only through this.
+    bool DrawFrameIfChanged();
 
     bool paused() const { return paused_; }
     long framesRun() const { return framesRun_; }
+    // Frames DrawFrameIfChanged drew.
+    long framesDrawn() const { return framesDrawn_; }
     engine::Preferences& preferences() { return prefs_; }
     OverlayAdService& ads() { return ads_; }
     // The sound backend; null without an audio device.
@@ -105,6 +112,8 @@ private:
     int FrameRate() const;
     float NextFrameLength(float measured);
     void OnSceneLoaded(const std::string& name);
+    // Draws what the drawer last prepared, and the overlays.
+    void RenderPrepared();
 
     SdlRuntime runtime_;
     std::unique_ptr<GameWindow> window_;
@@ -133,6 +142,8 @@ private:
     bool quit_ = false;
     unsigned swallowed_ = 0;  // fingers whose press went to a resume or the ad overlay
     long framesRun_ = 0;
+    long framesDrawn_ = 0;
+    platform::FrameLook look_;  // what the window shows, as DrawFrameIfChanged last drew it
     engine::Engine engine_;   // last: destroyed first, while the backends still stand
 };
 

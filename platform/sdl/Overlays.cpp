@@ -44,7 +44,7 @@ void DrawAdOverlay(SDL_Renderer* renderer, TextTextures& text, const OverlayAdSe
 
 void DrawPauseOverlay(SDL_Renderer* renderer, TextTextures& text, int width, int height) {
     SdlPainter painter(renderer, text);
-    platform::PaintPauseOverlay(painter, width, height, "Press P or tap to continue");
+    platform::PaintPauseOverlay(painter, width, height, kPauseHint);
 }
 
 }  // namespace platform::sdl

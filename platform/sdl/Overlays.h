@@ -11,7 +11,10 @@ namespace platform::sdl {
 // Skip button where OverlayAdService::SkipButtonRect puts it. Covers the whole screen.
 void DrawAdOverlay(SDL_Renderer* renderer, TextTextures& text, const OverlayAdService& ad, int width, int height);
 
-// The game is paused: the frame below is dimmed, with "Paused" and how to go on.
+// How the pause screen says to go on.
+inline constexpr const char* kPauseHint = "Press P or tap to continue";
+
+// The game is paused: the frame below is dimmed, with "Paused" and how to go on (kPauseHint).
 void DrawPauseOverlay(SDL_Renderer* renderer, TextTextures& text, int width, int height);
 
 }  // namespace platform::sdl

@@ -57,6 +57,7 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, const engine::SpriteArtSource& 
         SpriteTextures::MarkOpaque(white_);
     }
     placed_.reserve(512);
+    ui_.reserve(256);
     touched_.reserve(kMaxPartialRects);
     lastTouched_.reserve(kMaxPartialRects);
 }
@@ -66,6 +67,11 @@ SceneDrawer::~SceneDrawer() {
 }
 
 void SceneDrawer::Draw(int width, int height) {
+    Prepare(width, height);
+    Render();
+}
+
+void SceneDrawer::Prepare(int width, int height) {
     width_ = static_cast<float>(width);
     height_ = static_cast<float>(height);
     stats_ = {};
@@ -86,24 +92,65 @@ void SceneDrawer::Draw(int width, int height) {
             PlacedSprite p;
             if (PlaceSprite(item.look, *camera, p)) placed_.push_back(p);
         }
-    const SDL_Color background = camera ? ToSdlColor(camera->backgroundColor) : SDL_Color{0, 0, 0, 255};
-    Clear(background);
-    for (const PlacedSprite& p : placed_) DrawPlaced(p);
+    stats_.sprites = static_cast<int>(placed_.size());
+    background_ = camera ? ToSdlColor(camera->backgroundColor) : SDL_Color{0, 0, 0, 255};
 
+    ui_.clear();
     platform::ForEachCanvasUi(order_, [&](const engine::GameObject& object, engine::Color tint, float scale) {
-        DrawImage(object, tint);
-        DrawText(object, tint, scale);
+        PlaceImage(object, tint);
+        PlaceText(object, tint, scale);
     });
-    lastTouched_.swap(touched_);
-    touched_.clear();
+    // The pictures of this frame are all picked: the caches count it as one where they were used.
     text_.EndFrame();
     sprites_.EndFrame();
+}
+
+void SceneDrawer::Render() {
+    Clear(background_);
+    for (const PlacedSprite& p : placed_) DrawPlaced(p);
+    for (const UiItem& item : ui_) DrawUi(item);
+    lastTouched_.swap(touched_);
+    touched_.clear();
+}
+
+void SceneDrawer::Describe(platform::FrameLook& look) const {
+    look.Add(width_);
+    look.Add(height_);
+    look.Add(std::uint64_t{background_.r} | std::uint64_t{background_.g} << 8 | std::uint64_t{background_.b} << 16);
+    look.Add(static_cast<std::uint64_t>(placed_.size()));
+    for (const PlacedSprite& p : placed_) {
+        // The sprite and its size too: a sprite registered again with another size is drawn
+        // again, maybe into a texture at the same address.
+        look.Add(p.sprite);
+        look.Add(p.sprite->size.x);
+        look.Add(p.sprite->size.y);
+        look.Add(p.picture.texture);
+        look.Add(static_cast<std::uint64_t>(p.picture.exact) | static_cast<std::uint64_t>(p.flip) << 1);
+        look.Add(p.dst.x);
+        look.Add(p.dst.y);
+        look.Add(p.dst.w);
+        look.Add(p.dst.h);
+        look.Add(p.angle);
+        look.Add(platform::Rgba{p.tint.r, p.tint.g, p.tint.b, p.tint.a});
+    }
+    look.Add(static_cast<std::uint64_t>(ui_.size()));
+    for (const UiItem& item : ui_) {
+        look.Add(item.texture);
+        look.Add(static_cast<std::uint64_t>(item.label) | static_cast<std::uint64_t>(item.linear) << 1);
+        look.Add(item.text);
+        look.Add(item.dst.x);
+        look.Add(item.dst.y);
+        look.Add(item.dst.w);
+        look.Add(item.dst.h);
+        look.Add(platform::Rgba{item.color.r, item.color.g, item.color.b, item.color.a});
+    }
 }
 
 bool SceneDrawer::PlaceSprite(const platform::SpriteLook& r, const engine::Camera& camera, PlacedSprite& out) {
     platform::ScreenSprite placed;
     if (!platform::PlaceSprite(r, camera, width_, height_, placed)) return false;
     const engine::Sprite& sprite = *r.sprite;
+    out.sprite = &sprite;
     out.tint = ToSdlColor(placed.tint);
     const float cx = placed.cx, cy = placed.cy, reach = placed.reach;
     const float dw = placed.w, dh = placed.h;
@@ -138,7 +185,6 @@ void SceneDrawer::DrawPlaced(const PlacedSprite& p) {
         SDL_RenderCopyExF(renderer_, texture, nullptr, &p.dst, p.angle, nullptr, static_cast<SDL_RendererFlip>(p.flip));
         Touched(p.reach);  // any turn stays within
     }
-    ++stats_.sprites;
 }
 
 void SceneDrawer::DrawExact(const SpritePicture& picture, const SDL_FRect& box, SDL_Color tint) {
@@ -172,16 +218,10 @@ void SceneDrawer::DrawExact(const SpritePicture& picture, const SDL_FRect& box, 
     SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
 }
 
-namespace {
-
-
-
-}  // namespace
-
 // `tint` is what everything from `object` down is multiplied by: the alphas of the UI groups
 // above, and the state tints of the selectables above (a button that cannot be pressed is
 // drawn dimmed, its icon and caption with it).
-void SceneDrawer::DrawImage(const engine::GameObject& object, engine::Color tint) {
+void SceneDrawer::PlaceImage(const engine::GameObject& object, engine::Color tint) {
     const auto* image = object.GetComponent<engine::Image>();
     if (!image || !image->enabled()) return;
     const SDL_Color color = ToSdlColor(Multiply(image->color, tint));
@@ -195,17 +235,11 @@ void SceneDrawer::DrawImage(const engine::GameObject& object, engine::Color tint
     SDL_Texture* texture = nullptr;
     if (image->sprite)
         texture = sprites_.Pick(*image->sprite, {static_cast<int>(dst.w), static_cast<int>(dst.h)}).texture;
-    if (texture) {
-        Tint(texture, color);
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
-    } else {
-        Fill(dst, color);
-    }
-    Touched(dst);
+    ui_.push_back({texture, dst, color, {}, false, false});
     ++stats_.images;
 }
 
-void SceneDrawer::DrawText(const engine::GameObject& object, engine::Color tint, float canvasScale) {
+void SceneDrawer::PlaceText(const engine::GameObject& object, engine::Color tint, float canvasScale) {
     const auto* label = object.GetComponent<engine::Text>();
     if (!label || !label->enabled() || label->text.empty()) return;
     const SDL_Color color = ToSdlColor(Multiply(label->color, tint));
@@ -216,18 +250,27 @@ void SceneDrawer::DrawText(const engine::GameObject& object, engine::Color tint,
     const int pixelSize = placed.pixelSize;
     const TextTexture& rendered = text_.Get(label->text, pixelSize, pixelSize >= kBoldFromPixels, label->alignment);
     if (!rendered.texture) return;
-    const bool asRendered = placed.asRendered;
     const engine::Rect box = platform::LabelBox(object, placed, static_cast<float>(rendered.width),
                                                 static_cast<float>(rendered.height));
-    const SDL_FRect dst{box.x, box.y, box.width, box.height};
-    Tint(rendered.texture, color);
-    // A label being scaled (a pop, a pulse) changes size every frame; in software, smooth
-    // scaling costs a stretch into a new picture per draw, so it is scaled by nearest pixels.
-    if (sprites_.exactPictures())
-        SDL_SetTextureScaleMode(rendered.texture, asRendered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    SDL_RenderCopyF(renderer_, rendered.texture, nullptr, &dst);
-    Touched(dst);
+    ui_.push_back({rendered.texture, {box.x, box.y, box.width, box.height}, color, label->text, true, placed.asRendered});
     ++stats_.texts;
+}
+
+void SceneDrawer::DrawUi(const UiItem& item) {
+    if (item.label) {
+        Tint(item.texture, item.color);
+        // A label being scaled (a pop, a pulse) changes size every frame; in software, smooth
+        // scaling costs a stretch into a new picture per draw, so it is scaled by nearest pixels.
+        if (sprites_.exactPictures())
+            SDL_SetTextureScaleMode(item.texture, item.linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        SDL_RenderCopyF(renderer_, item.texture, nullptr, &item.dst);
+    } else if (item.texture) {
+        Tint(item.texture, item.color);
+        SDL_RenderCopyF(renderer_, item.texture, nullptr, &item.dst);
+    } else {
+        Fill(item.dst, item.color);
+    }
+    Touched(item.dst);
 }
 
 void SceneDrawer::SetSoftwareTarget(SDL_Window* window, SDL_Surface* surface) {

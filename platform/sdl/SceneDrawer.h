@@ -1,12 +1,14 @@
 #pragma once
 #include <SDL.h>
 
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vec3.h"
 #include "engine/render/SpriteArt.h"
 #include "platform/common/DrawOrder.h"
+#include "platform/common/FrameLook.h"
 #include "platform/sdl/SpriteTextures.h"
 #include "platform/sdl/TextTextures.h"
 
@@ -58,6 +60,12 @@ public:
     // rasterizes every sprite the scenes' objects name, inactive ones included, so that a panel
     // that appears later does not stall the frame it appears in.
     void Draw(int width, int height);
+    // Draw in two halves, so that a front end can skip a frame that looks like the last one:
+    // Prepare lays the frame out (what is drawn where, every picture picked, the statistics
+    // counted), Describe writes that down, Render draws it.
+    void Prepare(int width, int height);
+    void Describe(platform::FrameLook& look) const;
+    void Render();
     void SceneLoaded() { warm_ = true; }
 
     // Where a software renderer draws: its window, or the surface it was made for. The drawer
@@ -81,14 +89,25 @@ private:
         SDL_Color tint{};
         float angle = 0.0f;  // degrees clockwise, SDL's way
         int flip = 0;        // SDL_RendererFlip bits
+        const engine::Sprite* sprite = nullptr;
     };
     // Places a sprite; false when it is not to be seen.
     bool PlaceSprite(const platform::SpriteLook& look, const engine::Camera& camera, PlacedSprite& out);
     void DrawPlaced(const PlacedSprite& placed);
     // Draws an exact picture 1:1 into `box` (SDL coordinates).
     void DrawExact(const SpritePicture& picture, const SDL_FRect& box, SDL_Color tint);
-    void DrawImage(const engine::GameObject& object, engine::Color tint);
-    void DrawText(const engine::GameObject& object, engine::Color tint, float canvasScale);
+    // A UI image (a stretched sprite, or a plain box without a texture) or label this frame.
+    struct UiItem {
+        SDL_Texture* texture = nullptr;
+        SDL_FRect dst{};
+        SDL_Color color{};
+        std::string_view text;  // labels: what the texture shows
+        bool label = false;
+        bool linear = false;    // labels: drawn at the size they were rendered (else scaled)
+    };
+    void PlaceImage(const engine::GameObject& object, engine::Color tint);
+    void PlaceText(const engine::GameObject& object, engine::Color tint, float canvasScale);
+    void DrawUi(const UiItem& item);
     // Fills `rect` (SDL coordinates) with a colour, alpha-blended.
     void Fill(const SDL_FRect& rect, SDL_Color color);
     void Clear(SDL_Color color);
@@ -119,6 +138,8 @@ private:
     bool invalid_ = true;
     platform::DrawOrder order_;
     std::vector<PlacedSprite> placed_;
+    std::vector<UiItem> ui_;
+    SDL_Color background_{0, 0, 0, 255};
     bool warm_ = true;  // the scenes' sprites are to be rasterized before the next draw
     float width_ = 0.0f;
     float height_ = 0.0f;
