@@ -12,6 +12,7 @@
 #include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/Overlays.h"
 #include "platform/sdl/SceneDrawer.h"
+#include "platform/sdl/StartupTiming.h"
 #include "platform/sdl/TextTextures.h"
 
 namespace platform::sdl {
@@ -63,6 +64,8 @@ FrontEnd::FrontEnd(const FrontEndDef& def, const engine::SpriteArtSource& art, c
         drawer_->SetSoftwareTarget(nullptr, offscreen_->surface());
     else if (window_->isSoftware())
         drawer_->SetSoftwareTarget(window_->window(), nullptr);
+    // A window shows its first frame first and gets the scene's other sprites ready meanwhile.
+    drawer_->SetBackgroundRaster(window_ != nullptr);
     if (runtime_.audio()) {
         audio_ = std::make_unique<MixerAudioBackend>(synth);
         if (audio_->ok())
@@ -297,7 +300,10 @@ void FrontEnd::RunWindow(GameHooks& hooks, long frames) {
         if (engine::Application::quitRequested() || (frames >= 0 && framesRun_ >= frames)) break;
         window_->SetVSync(!unpaced_ && engine::Application::vSyncCount() > 0);
         // A frame that looks like the one on screen is neither drawn nor presented.
-        if (DrawFrameIfChanged()) SDL_RenderPresent(window_->renderer());
+        if (DrawFrameIfChanged()) {
+            SDL_RenderPresent(window_->renderer());
+            StartupTiming::FramePresented();
+        }
         delta = unpaced_ ? 1.0f / static_cast<float>(FrameRate()) : pacer_.WaitForNextFrame(FrameRate());
         // The first frame makes every texture; its length is not the game's.
         if (framesRun_ == 1) delta = 1.0f / static_cast<float>(FrameRate());
@@ -317,6 +323,7 @@ bool FrontEnd::RunOffscreen(GameHooks& hooks, long frames, const std::string& pn
         if (engine::Application::quitRequested()) break;
     }
     DrawFrame();
+    StartupTiming::FramePresented();
     EndRun();
     if (!offscreen_->SavePng(pngPath)) {
         error_ = offscreen_->error();

@@ -76,10 +76,16 @@ void SceneDrawer::Prepare(int width, int height) {
     height_ = static_cast<float>(height);
     stats_ = {};
 
-    if (warm_) {
-        warm_ = false;
-        platform::DrawOrder::ForEachNamedSprite([this](const engine::Sprite& sprite) { sprites_.Prepare(sprite); });
+    if (restDue_) {
+        restDue_ = false;
         ReleaseFreedMemory();
+        sprites_.RasterizeDeferred(backgroundRaster_);
+    }
+    const bool warming = warm_;
+    if (warm_) {
+        // The sprites this frame draws are rasterized as it draws them; the others after it.
+        warm_ = false;
+        platform::DrawOrder::ForEachNamedSprite([this](const engine::Sprite& sprite) { sprites_.Defer(sprite); });
     }
     order_.Collect();
 
@@ -102,7 +108,10 @@ void SceneDrawer::Prepare(int width, int height) {
     });
     // The pictures of this frame are all picked: the caches count it as one where they were used.
     text_.EndFrame();
+    const bool inBackground = sprites_.rasterizingInBackground();
     sprites_.EndFrame();
+    if (inBackground && !sprites_.rasterizingInBackground()) ReleaseFreedMemory();
+    restDue_ = warming;
 }
 
 void SceneDrawer::Render() {
