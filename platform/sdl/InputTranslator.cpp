@@ -59,6 +59,7 @@ InputAction InputTranslator::Translate(const SDL_Event& e, const WindowMetrics& 
 
         case SDL_KEYDOWN: {
             if (e.key.repeat) return {};
+            if (e.key.keysym.sym == SDLK_F5) return {Kind::SaveRun};
             switch (platform::CommandOf(KeyFromSdl(e.key.keysym.sym), escapePauses)) {
                 case platform::KeyCommand::TapLeft: return {Kind::Tap, kKeyFinger, {pw * 0.25f, ph * 0.5f}};
                 case platform::KeyCommand::TapRight: return {Kind::Tap, kKeyFinger, {pw * 0.75f, ph * 0.5f}};
