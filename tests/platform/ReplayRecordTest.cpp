@@ -157,6 +157,39 @@ TEST(ReplayRecord, GameOverTheEndAndTheKeyWriteTheirFiles) {
     EXPECT_NE(replayed.out.find("\"game_overs\":1,"), std::string::npos) << replayed.out;
 }
 
+// `stepfall --replay` plays the file as the runner does: its screen (not the window's), its
+// frame lengths, its ads and input; the two traces are the same file.
+TEST(ReplayRecord, TheDesktopPlaysAReplayToTheRunnersTrace) {
+    const TempDir dir;
+    session::Replay r;
+    r.bot = true;
+    r.tapFinger = desktop::DesktopSession::kScriptFinger;
+    r.screenWidth = 600;
+    r.screenHeight = 1000;
+    r.frames = 1500;
+    r.lengths = {{10, 0.05f}, {700, 0.3f}};
+    r.screens = {{800, 540, 960}};
+    r.adEnds = {{150, engine::ShowResult::Skipped}};
+    r.input = "300 down 0 100 500\n303 up 0\n";
+    r.script = "900 pause\n905 resume\n";
+    const std::string replay = dir / "run.replay";
+    std::ofstream(replay) << session::FormatReplay(r);
+
+    const std::vector<std::string> args = {"--replay", replay, "--trace", dir / "runner.jsonl"};
+    const runner::RunResult run = runner::RunHeadless(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string command = std::string(STEPFALL_DESKTOP_EXE) + " --replay " + replay + " --window 540x960 --screenshot " +
+                                dir / "shot.png" + " --trace " + dir / "desktop.jsonl" + " > " + dir / "out.txt" + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    auto read = [](const std::string& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string trace = read(dir / "runner.jsonl");
+    EXPECT_NE(trace.find("OnPlayerJump"), std::string::npos);
+    EXPECT_EQ(read(dir / "desktop.jsonl"), trace);
+}
+
 TEST(WholeFramesTest, GameTimeGoesInWholePeriodsAndKeepsUpWithRealTime) {
     struct Case {
         const char* name;
