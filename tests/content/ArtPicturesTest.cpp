@@ -45,4 +45,36 @@ TEST(ArtPicturesTest, EverySpriteIsDrawnAsBefore) {
     EXPECT_EQ(kPictures.size(), content::art::SpriteCatalog().size()) << "the table names sprites the catalog lost";
 }
 
+// A sprite said to be another's mirror image is that, at the front ends' resolution and at any other.
+TEST(ArtPicturesTest, MirroredSpritesAreTheirTwinsMirrored) {
+    content::art::RegisterSprites();
+    const content::ProceduralArt art;
+    int mirrored = 0;
+    for (const content::art::SpriteArt& entry : content::art::SpriteCatalog()) {
+        const engine::Sprite* sprite = engine::SpriteLibrary::Find(entry.name);
+        EXPECT_EQ(art.MirrorOf(*sprite), entry.mirrorOf);
+        if (entry.mirrorOf.empty()) continue;
+        SCOPED_TRACE(entry.name);
+        ++mirrored;
+        const engine::Sprite* twin = engine::SpriteLibrary::Find(entry.mirrorOf);
+        ASSERT_NE(twin, nullptr);
+        ASSERT_EQ(twin->size, sprite->size);
+        for (int ppu : {PixelsPerUnitOf(sprite->size), 37}) {
+            engine::SpriteImage a, b;
+            ASSERT_TRUE(art.Draw(*sprite, ppu, a));
+            ASSERT_TRUE(art.Draw(*twin, ppu, b));
+            ASSERT_EQ(a.width, b.width);
+            ASSERT_EQ(a.height, b.height);
+            long different = 0;
+            for (int y = 0; y < a.height; ++y)
+                for (int x = 0; x < a.width; ++x)
+                    different += a.pixels[static_cast<std::size_t>(y * a.width + x)] !=
+                                 b.pixels[static_cast<std::size_t>(y * a.width + a.width - 1 - x)];
+            EXPECT_EQ(different, 0) << "at " << ppu << " pixels a unit";
+        }
+    }
+    EXPECT_GE(mirrored, 2) << "the curtain's halves";
+    EXPECT_TRUE(art.MirrorOf({.name = "no_such_sprite", .size = {1.0f, 1.0f}}).empty());
+}
+
 }  // namespace
