@@ -34,6 +34,7 @@ FrontEnd::FrontEnd(const FrontEndDef& def, const engine::SpriteArtSource& art, c
       fallbackFrameRate_(def.fallbackFrameRate),
       playsUnfocused_(def.playsUnfocused),
       unpaced_(def.unpaced),
+      watchOnly_(def.watchOnly),
       engine_(def.seed) {
     input_.escapePauses = def.escapePauses;
     if (!runtime_.ok()) {
@@ -98,7 +99,13 @@ void FrontEnd::RefreshScreenSize() {
     } else if (window_) {
         window_->PixelSize(width_, height_);
     }
-    if (width_ > 0 && height_ > 0) engine::Screen::SetSize(width_, height_);
+    if (watchOnly_) {
+        // The replay sets the engine's screen; the picture is drawn at that size.
+        width_ = engine::Screen::width();
+        height_ = engine::Screen::height();
+    } else if (width_ > 0 && height_ > 0) {
+        engine::Screen::SetSize(width_, height_);
+    }
     engine::CanvasScaler::FollowScreen();  // drawn at the new size before the next frame runs
 }
 
@@ -106,10 +113,23 @@ int FrontEnd::FrameRate() const {
     return FramePacer::FramesPerSecond(engine::Application::targetFrameRate(), fallbackFrameRate_);
 }
 
+// The game's time goes in whole target frames (see WholeFrames); the hooks may replace it (a
+// replay's recorded lengths).
+float FrontEnd::NextFrameLength(float measured) {
+    const int fps = FrameRate();
+    return hooks_->FrameLength(unpaced_ ? 1.0f / static_cast<float>(fps) : wholeFrames_.Next(measured, fps));
+}
+
 void FrontEnd::SetPaused(bool paused, GameHooks& hooks) {
     if (paused == paused_) return;
     paused_ = paused;
     redraw_ = true;
+    wholeFrames_.Restart();
+    if (watchOnly_) {
+        // A replay only stops and goes on: the game hears nothing of it.
+        if (!paused) pacer_.Restart();
+        return;
+    }
     if (paused) {
         // Held fingers end with the pause; their releases come after it and are not touches.
         for (int finger = 0; finger <= InputTranslator::kKeyFinger; ++finger) engine::Input::QueueTouchUp(finger);
@@ -124,8 +144,6 @@ void FrontEnd::SetPaused(bool paused, GameHooks& hooks) {
 
 void FrontEnd::Apply(const InputAction& action, GameHooks& hooks) {
     using Kind = InputAction::Kind;
-    const unsigned bit = action.finger >= 0 && action.finger < 32 ? 1u << action.finger : 0u;
-    const engine::Vec2 screen{static_cast<float>(width_), static_cast<float>(height_)};
     switch (action.kind) {
         case Kind::None: break;
         case Kind::Quit: quit_ = true; break;
@@ -149,6 +167,25 @@ void FrontEnd::Apply(const InputAction& action, GameHooks& hooks) {
             if (!prefs_.Save()) engine::Log::Warning("The preferences were not saved");
             break;
         case Kind::TogglePause: SetPaused(!paused_, hooks); break;
+        case Kind::SaveRun: hooks.SaveRunRequested(); break;
+        case Kind::TouchDown:
+        case Kind::Tap:
+        case Kind::TouchMove:
+        case Kind::TouchUp:
+            if (watchOnly_) {
+                if (paused_ && (action.kind == Kind::TouchDown || action.kind == Kind::Tap)) SetPaused(false, hooks);
+                break;
+            }
+            ApplyTouch(action, hooks);
+            break;
+    }
+}
+
+void FrontEnd::ApplyTouch(const InputAction& action, GameHooks& hooks) {
+    using Kind = InputAction::Kind;
+    const unsigned bit = action.finger >= 0 && action.finger < 32 ? 1u << action.finger : 0u;
+    const engine::Vec2 screen{static_cast<float>(width_), static_cast<float>(height_)};
+    switch (action.kind) {
         case Kind::TouchDown:
             if (paused_) {
                 swallowed_ |= bit;  // the press that resumes is not a touch of the game
@@ -178,6 +215,7 @@ void FrontEnd::Apply(const InputAction& action, GameHooks& hooks) {
                 engine::Input::QueueTouchUp(action.finger);
             }
             break;
+        default: break;
     }
 }
 
@@ -191,7 +229,7 @@ void FrontEnd::PollEvents(GameHooks& hooks) {
     }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        keys_.OnEvent(event);
+        if (!watchOnly_) keys_.OnEvent(event);
         Apply(input_.Translate(event, metrics), hooks);
     }
 }
@@ -256,7 +294,7 @@ void FrontEnd::RunWindow(GameHooks& hooks, long frames) {
         }
         RefreshScreenSize();
         if (!hooks.BeforeFrame(framesRun_)) break;
-        engine_.Frame(delta);
+        engine_.Frame(NextFrameLength(delta));
         hooks.AfterFrame(framesRun_);
         ++framesRun_;
         if (engine::Application::quitRequested() || (frames >= 0 && framesRun_ >= frames)) break;
@@ -279,7 +317,7 @@ bool FrontEnd::RunOffscreen(GameHooks& hooks, long frames, const std::string& pn
     for (long i = 0; i < frames && !quit_; ++i) {
         PollEvents(hooks);  // only an interrupt (Ctrl+C) arrives here
         if (!hooks.BeforeFrame(framesRun_)) break;
-        engine_.Frame(1.0f / static_cast<float>(FrameRate()));
+        engine_.Frame(hooks.FrameLength(1.0f / static_cast<float>(FrameRate())));
         hooks.AfterFrame(framesRun_);
         ++framesRun_;
         if (engine::Application::quitRequested()) break;
