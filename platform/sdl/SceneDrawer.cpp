@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "platform/common/ScreenPlacement.h"
 #include "platform/sdl/PixelMath.h"
+#include "platform/sdl/VisiblePart.h"
 
 namespace platform::sdl {
 namespace {
@@ -188,7 +189,15 @@ void SceneDrawer::DrawPlaced(const PlacedSprite& p) {
     if (p.picture.exact) {
         DrawExact(p.picture, p.dst, p.tint);
     } else if (p.angle == 0.0f && p.flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(renderer_, texture, nullptr, &p.dst);
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        const VisiblePart part = VisiblePart::Of(tw, th, p.dst, width_, height_);
+        if (!part.visible) return;
+        if (part.clipped) {
+            SDL_RenderCopyF(renderer_, texture, &part.source, &part.target);
+        } else {
+            SDL_RenderCopyF(renderer_, texture, nullptr, &p.dst);
+        }
         Touched(p.dst);
     } else {
         SDL_RenderCopyExF(renderer_, texture, nullptr, &p.dst, p.angle, nullptr, static_cast<SDL_RendererFlip>(p.flip));
