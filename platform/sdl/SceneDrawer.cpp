@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "platform/common/ScreenPlacement.h"
 #include "platform/sdl/PixelMath.h"
+#include "platform/sdl/TintedCopy.h"
 
 namespace platform::sdl {
 namespace {
@@ -189,6 +190,8 @@ void SceneDrawer::DrawPlaced(const PlacedSprite& p) {
 
 void SceneDrawer::DrawExact(const SpritePicture& picture, const SDL_FRect& box, SDL_Color tint) {
     Touched(box);
+    if (picture.art && tint.a == 255 && SpriteTextures::IsOpaque(picture.texture) && CopyTinted(*picture.art, box, tint))
+        return;
     const SDL_Rect& core = picture.core;
     if (tint.a != 255 || core.w * core.h < kCopiedCore) {
         SDL_RenderCopyF(renderer_, picture.texture, nullptr, &box);
@@ -216,6 +219,16 @@ void SceneDrawer::DrawExact(const SpritePicture& picture, const SDL_FRect& box, 
     SDL_RenderCopyF(renderer_, picture.texture, &core, &to);
     SDL_RenderFlush(renderer_);
     SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+}
+
+bool SceneDrawer::CopyTinted(const engine::SpriteImage& art, const SDL_FRect& box, SDL_Color tint) {
+    SDL_Surface* surface = Target();
+    const int x = static_cast<int>(box.x), y = static_cast<int>(box.y);
+    if (!surface || static_cast<float>(x) != box.x || static_cast<float>(y) != box.y ||
+        box.w != static_cast<float>(art.width) || box.h != static_cast<float>(art.height))
+        return false;
+    SDL_RenderFlush(renderer_);  // what is queued lands first, as it was asked for first
+    return CopyTintedOpaque(art, x, y, tint, surface);
 }
 
 // `tint` is what everything from `object` down is multiplied by: the alphas of the UI groups
@@ -328,6 +341,12 @@ void SceneDrawer::Invalidate() { invalid_ = true; }
 SDL_Rect SceneDrawer::LargestOpaqueCover() const {
     SDL_Rect best{0, 0, 0, 0};
     for (const PlacedSprite& p : placed_) {
+        if (p.picture.exact && p.tint.a == 255 && p.picture.texture && SpriteTextures::IsOpaque(p.picture.texture)) {
+            // An opaque picture is copied whole.
+            if (p.picture.width * p.picture.height > best.w * best.h)
+                best = {static_cast<int>(p.dst.x), static_cast<int>(p.dst.y), p.picture.width, p.picture.height};
+            continue;
+        }
         const SDL_Rect& core = p.picture.core;
         if (!p.picture.exact || p.tint.a != 255 || core.w * core.h < kCopiedCore || core.w * core.h <= best.w * best.h)
             continue;

@@ -96,6 +96,9 @@ private:
     void DrawPlaced(const PlacedSprite& placed);
     // Draws an exact picture 1:1 into `box` (SDL coordinates).
     void DrawExact(const SpritePicture& picture, const SDL_FRect& box, SDL_Color tint);
+    // Copies opaque art 1:1 straight into the software target, tinted; false when it cannot
+    // (no such target, a box off whole pixels or of another size, a layout it does not write).
+    bool CopyTinted(const engine::SpriteImage& art, const SDL_FRect& box, SDL_Color tint);
     // A UI image (a stretched sprite, or a plain box without a texture) or label this frame.
     struct UiItem {
         SDL_Texture* texture = nullptr;
