@@ -45,14 +45,17 @@ void TintRow(const std::uint32_t* src, std::uint32_t* dst, int n, SDL_Color tint
 
 }  // namespace
 
-bool CopyTintedOpaque(const engine::SpriteImage& art, int x, int y, SDL_Color tint, SDL_Surface* target) {
-    if (!target || SDL_MUSTLOCK(target)) return false;
-    std::uint32_t alphaMask = 0;
-    if (target->format->format == SDL_PIXELFORMAT_ARGB8888)
-        alphaMask = 0xFF000000u;
-    else if (target->format->format != SDL_PIXELFORMAT_RGB888)
-        return false;
-    const SDL_Rect& clip = target->clip_rect;
+bool CanCopyTintedInto(const SDL_Surface* target) {
+    return target && !SDL_MUSTLOCK(target) &&
+           (target->format->format == SDL_PIXELFORMAT_ARGB8888 || target->format->format == SDL_PIXELFORMAT_RGB888);
+}
+
+bool CopyTintedOpaque(const engine::SpriteImage& art, int x, int y, SDL_Color tint, SDL_Surface* target,
+                      const SDL_Rect* within) {
+    if (!CanCopyTintedInto(target)) return false;
+    const std::uint32_t alphaMask = target->format->format == SDL_PIXELFORMAT_ARGB8888 ? 0xFF000000u : 0u;
+    SDL_Rect clip = target->clip_rect;
+    if (within && !SDL_IntersectRect(&clip, within, &clip)) return true;
     const int x0 = x > clip.x ? x : clip.x;
     const int y0 = y > clip.y ? y : clip.y;
     const int x1 = x + art.width < clip.x + clip.w ? x + art.width : clip.x + clip.w;

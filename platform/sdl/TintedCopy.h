@@ -11,6 +11,10 @@ namespace platform::sdl {
 // unblended, several times faster (four pixels at a time). Targets of ARGB8888 (alpha kept)
 // and RGB888 (fourth byte 0) only; false, with nothing drawn, for any other or a surface that
 // must be locked.
-bool CopyTintedOpaque(const engine::SpriteImage& art, int x, int y, SDL_Color tint, SDL_Surface* target);
+// Whether CopyTintedOpaque writes into `target`.
+bool CanCopyTintedInto(const SDL_Surface* target);
+// `within`, when given, limits the copy to that part of the target.
+bool CopyTintedOpaque(const engine::SpriteImage& art, int x, int y, SDL_Color tint, SDL_Surface* target,
+                      const SDL_Rect* within = nullptr);
 
 }  // namespace platform::sdl
