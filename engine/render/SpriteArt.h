@@ -16,6 +16,8 @@ struct SpriteImage {
 
 // Draws the art behind sprite names. Content supplies one; a renderer asks it once per sprite
 // and keeps the result. Art is drawn at `pixelsPerUnit` pixels per world unit of Sprite::size.
+// The desktop renderer may call Draw from a background thread while the game thread calls it
+// too: a source keeps no state that drawing changes.
 class SpriteArtSource {
 public:
     virtual ~SpriteArtSource() = default;

@@ -63,6 +63,7 @@ InputAction InputTranslator::Translate(const SDL_Event& e, const WindowMetrics& 
                 case SDLK_RIGHT:
                 case SDLK_d: return {Kind::Tap, kKeyFinger, {pw * 0.75f, ph * 0.5f}};
                 case SDLK_p: return {Kind::TogglePause};
+                case SDLK_F5: return {Kind::SaveRun};
                 case SDLK_ESCAPE: return escapePauses ? InputAction{Kind::TogglePause} : InputAction{};
                 default: return {};
             }

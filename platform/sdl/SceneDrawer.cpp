@@ -22,6 +22,7 @@
 #include "platform/common/ScreenPlacement.h"
 #include "platform/sdl/PixelMath.h"
 #include "platform/sdl/TintedCopy.h"
+#include "platform/sdl/VisiblePart.h"
 
 namespace platform::sdl {
 namespace {
@@ -77,10 +78,16 @@ void SceneDrawer::Prepare(int width, int height) {
     height_ = static_cast<float>(height);
     stats_ = {};
 
-    if (warm_) {
-        warm_ = false;
-        platform::DrawOrder::ForEachNamedSprite([this](const engine::Sprite& sprite) { sprites_.Prepare(sprite); });
+    if (restDue_) {
+        restDue_ = false;
         ReleaseFreedMemory();
+        sprites_.RasterizeDeferred(backgroundRaster_);
+    }
+    const bool warming = warm_;
+    if (warm_) {
+        // The sprites this frame draws are rasterized as it draws them; the others after it.
+        warm_ = false;
+        platform::DrawOrder::ForEachNamedSprite([this](const engine::Sprite& sprite) { sprites_.Defer(sprite); });
     }
     order_.Collect();
 
@@ -103,7 +110,10 @@ void SceneDrawer::Prepare(int width, int height) {
     });
     // The pictures of this frame are all picked: the caches count it as one where they were used.
     text_.EndFrame();
+    const bool inBackground = sprites_.rasterizingInBackground();
     sprites_.EndFrame();
+    if (inBackground && !sprites_.rasterizingInBackground()) ReleaseFreedMemory();
+    restDue_ = warming;
 }
 
 void SceneDrawer::Render() {
@@ -224,7 +234,15 @@ void SceneDrawer::DrawPlaced(const PlacedSprite& p) {
     if (p.picture.exact) {
         DrawExact(p.picture, p.dst, p.tint);
     } else if (p.angle == 0.0f && p.flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(renderer_, texture, nullptr, &p.dst);
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        const VisiblePart part = VisiblePart::Of(tw, th, p.dst, width_, height_);
+        if (!part.visible) return;
+        if (part.clipped) {
+            SDL_RenderCopyF(renderer_, texture, &part.source, &part.target);
+        } else {
+            SDL_RenderCopyF(renderer_, texture, nullptr, &p.dst);
+        }
         Touched(p.dst);
     } else {
         SDL_RenderCopyExF(renderer_, texture, nullptr, &p.dst, p.angle, nullptr, static_cast<SDL_RendererFlip>(p.flip));

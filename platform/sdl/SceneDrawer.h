@@ -56,9 +56,11 @@ public:
     SceneDrawer& operator=(const SceneDrawer&) = delete;
 
     // Draws the scenes over the renderer's output, `width` x `height` pixels (the engine's
-    // screen size). Does not present. The first draw, and the first after SceneLoaded, first
-    // rasterizes every sprite the scenes' objects name, inactive ones included, so that a panel
-    // that appears later does not stall the frame it appears in.
+    // screen size). Does not present. The first draw, and the first after SceneLoaded,
+    // rasterizes the sprites it draws; every other sprite the scenes' objects name (inactive
+    // ones included) is rasterized after it, so that a panel that appears later does not stall
+    // the frame it appears in: from the start of the next draw (Prepare), there, or with
+    // SetBackgroundRaster on a background thread while the frames go on.
     void Draw(int width, int height);
     // Draw in two halves, so that a front end can skip a frame that looks like the last one:
     // Prepare lays the frame out (what is drawn where, every picture picked, the statistics
@@ -67,6 +69,7 @@ public:
     void Describe(platform::FrameLook& look) const;
     void Render();
     void SceneLoaded() { warm_ = true; }
+    void SetBackgroundRaster(bool on) { backgroundRaster_ = on; }
 
     // Where a software renderer draws: its window, or the surface it was made for. The drawer
     // then fills the background and plain rectangles itself, several times faster than SDL
@@ -157,7 +160,9 @@ private:
     std::vector<PlacedSprite> placed_;
     std::vector<UiItem> ui_;
     SDL_Color background_{0, 0, 0, 255};
-    bool warm_ = true;  // the scenes' sprites are to be rasterized before the next draw
+    bool warm_ = true;      // the next draw is the first of the scenes: their sprites are to be rasterized
+    bool restDue_ = false;  // the sprites the first draw did not need are to be rasterized now
+    bool backgroundRaster_ = false;
     float width_ = 0.0f;
     float height_ = 0.0f;
     DrawStats stats_;

@@ -27,9 +27,10 @@ bool SpriteTextures::IsOpaque(SDL_Texture* texture) { return SDL_GetTextureUserD
 void SpriteTextures::MarkOpaque(SDL_Texture* texture) { SDL_SetTextureUserData(texture, &g_opaqueMarker); }
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const engine::SpriteArtSource& art, bool exactPictures)
-    : renderer_(renderer), art_(art), exact_(exactPictures) {}
+    : renderer_(renderer), art_(art), exact_(exactPictures), background_(art, &SpriteTextures::DrawArt) {}
 
 SpriteTextures::~SpriteTextures() {
+    background_.Stop();
     for (auto& [sprite, entry] : entries_) Release(entry);
 }
 
@@ -44,14 +45,47 @@ void SpriteTextures::Release(Entry& entry) {
 SpriteTextures::Entry& SpriteTextures::EntryFor(const engine::Sprite& sprite) {
     auto it = entries_.find(&sprite);
     if (it != entries_.end() && it->second.size == sprite.size) return it->second;
+    RasterizedArt art;
+    if (!background_.Take(&sprite, art) || art.size != sprite.size) DrawArt(art_, sprite, art);
+    Entry& entry = FreshEntry(sprite);
+    Adopt(sprite, entry, art);
+    return entry;
+}
+
+SpriteTextures::Entry& SpriteTextures::FreshEntry(const engine::Sprite& sprite) {
+    auto it = entries_.find(&sprite);
     if (it == entries_.end()) {
         it = entries_.emplace(&sprite, Entry{}).first;
         it->second.exacts.reserve(kPicturesPerSprite);
     } else {
         Release(it->second);
     }
-    Rasterize(sprite, it->second);
     return it->second;
+}
+
+void SpriteTextures::Defer(const engine::Sprite& sprite) {
+    const auto it = entries_.find(&sprite);
+    if (it != entries_.end() && it->second.size == sprite.size) return;
+    if (std::find(deferred_.begin(), deferred_.end(), &sprite) == deferred_.end()) deferred_.push_back(&sprite);
+}
+
+void SpriteTextures::RasterizeDeferred(bool inBackground) {
+    // Whatever an earlier background run finished is taken in; the rest is asked for again.
+    TakeInBackgroundPictures();
+    std::vector<const engine::Sprite*> due;
+    due.swap(deferred_);
+    due.erase(std::remove_if(due.begin(), due.end(),
+                             [this](const engine::Sprite* s) {
+                                 const auto it = entries_.find(s);
+                                 return it != entries_.end() && it->second.size == s->size;
+                             }),
+              due.end());
+    if (inBackground) {
+        background_.Start(due);
+        return;
+    }
+    background_.Stop();
+    for (const engine::Sprite* sprite : due) Prepare(*sprite);
 }
 
 SDL_Texture* SpriteTextures::Get(const engine::Sprite& sprite) { return Texture(EntryFor(sprite)); }
@@ -62,32 +96,44 @@ SDL_Texture* SpriteTextures::Texture(Entry& entry) {
     return entry.texture;
 }
 
-void SpriteTextures::Rasterize(const engine::Sprite& sprite, Entry& entry) {
-    ++rasterized_;
-    entry.size = sprite.size;
-    const float largest = std::max(sprite.size.x, sprite.size.y);
+int SpriteTextures::PixelsPerUnitFor(engine::Vec2 size) {
+    const float largest = std::max(size.x, size.y);
     int ppu = kPixelsPerUnit;
     if (largest * static_cast<float>(ppu) > static_cast<float>(kMaxSide))
         ppu = std::max(1, static_cast<int>(static_cast<float>(kMaxSide) / largest));
+    return ppu;
+}
 
-    engine::SpriteImage& image = exact_ ? entry.art : scratch_;
+void SpriteTextures::DrawArt(const engine::SpriteArtSource& art, const engine::Sprite& sprite, RasterizedArt& out) {
+    out.size = sprite.size;
+    out.drawn = false;
+    out.empty = false;
+    engine::SpriteImage& image = out.image;
     image.width = 0;
     image.height = 0;
     image.pixels.clear();
-    if (!art_.Draw(sprite, ppu, image)) return;
+    if (!art.Draw(sprite, PixelsPerUnitFor(sprite.size), image)) return;
     const auto expected = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
     if (image.width <= 0 || image.height <= 0 || image.pixels.size() < expected) {
-        engine::Log::Warning("Sprite art for '" + sprite.name + "' has no pixels; drawing a plain box");
+        out.empty = true;
         image = {};
         return;
     }
     BleedColourIntoTransparent(image);
-    if (exact_) return;  // textures are made from the kept art when drawn
-    entry.texture = MakeTexture(image);
+    out.drawn = true;
+}
+
+void SpriteTextures::Adopt(const engine::Sprite& sprite, Entry& entry, RasterizedArt& art) {
+    ++rasterized_;
+    entry.size = art.size;
+    if (art.empty) engine::Log::Warning("Sprite art for '" + sprite.name + "' has no pixels; drawing a plain box");
+    if (!art.drawn) return;
+    if (exact_) {
+        entry.art = std::move(art.image);  // textures are made from the kept art when drawn
+        return;
+    }
+    entry.texture = MakeTexture(art.image);
     if (!entry.texture) engine::Log::Error("Cannot make the texture of sprite '" + sprite.name + "': " + SDL_GetError());
-    // The scratch picture only serves the next sprite.
-    scratch_.pixels.clear();
-    scratch_.pixels.shrink_to_fit();
 }
 
 SDL_Texture* SpriteTextures::MakeTexture(const engine::SpriteImage& image) {
@@ -146,7 +192,16 @@ SpritePicture SpriteTextures::Pick(const engine::Sprite& sprite, const SpritePla
     return {found->texture, true, found->width, found->height, found->core};
 }
 
+void SpriteTextures::TakeInBackgroundPictures() {
+    background_.Collect([this](const engine::Sprite* sprite, RasterizedArt& art) {
+        const auto it = entries_.find(sprite);
+        if (it != entries_.end() && it->second.size == sprite->size) return;  // rasterized since
+        Adopt(*sprite, FreshEntry(*sprite), art);
+    });
+}
+
 void SpriteTextures::EndFrame() {
+    TakeInBackgroundPictures();
     ++frame_;
     if (frame_ % 64 != 0) return;
     for (auto& [sprite, entry] : entries_) {
