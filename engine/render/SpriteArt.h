@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -23,6 +24,13 @@ public:
     virtual ~SpriteArtSource() = default;
     // False when the source has no art for the sprite (the renderer then draws a plain box).
     virtual bool Draw(const Sprite& sprite, int pixelsPerUnit, SpriteImage& out) const = 0;
+    // The name of a sprite of the same size whose picture, mirrored left to right, is exactly
+    // this one's at any resolution (a renderer that kept that picture may mirror it instead of
+    // drawing); empty when there is none.
+    virtual std::string_view MirrorOf(const Sprite& sprite) const {
+        (void)sprite;
+        return {};
+    }
 };
 
 }  // namespace engine

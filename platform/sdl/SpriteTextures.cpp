@@ -46,7 +46,8 @@ SpriteTextures::Entry& SpriteTextures::EntryFor(const engine::Sprite& sprite) {
     auto it = entries_.find(&sprite);
     if (it != entries_.end() && it->second.size == sprite.size) return it->second;
     RasterizedArt art;
-    if (!background_.Take(&sprite, art) || art.size != sprite.size) DrawArt(art_, sprite, art);
+    if ((!background_.Take(&sprite, art) || art.size != sprite.size) && !MirrorKept(sprite, art))
+        DrawArt(art_, sprite, art);
     Entry& entry = FreshEntry(sprite);
     Adopt(sprite, entry, art);
     return entry;
@@ -123,6 +124,32 @@ void SpriteTextures::DrawArt(const engine::SpriteArtSource& art, const engine::S
     out.drawn = true;
 }
 
+void SpriteTextures::Mirror(const engine::SpriteImage& picture, engine::Vec2 size, RasterizedArt& out) {
+    out.size = size;
+    out.drawn = true;
+    out.empty = false;
+    out.image.width = picture.width;
+    out.image.height = picture.height;
+    out.image.pixels.resize(picture.pixels.size());
+    const auto w = static_cast<std::size_t>(picture.width);
+    for (std::size_t row = 0; row < picture.pixels.size(); row += w)
+        std::reverse_copy(picture.pixels.begin() + static_cast<std::ptrdiff_t>(row),
+                          picture.pixels.begin() + static_cast<std::ptrdiff_t>(row + w),
+                          out.image.pixels.begin() + static_cast<std::ptrdiff_t>(row));
+}
+
+bool SpriteTextures::MirrorKept(const engine::Sprite& sprite, RasterizedArt& out) const {
+    if (!exact_) return false;  // only the software renderer's textures keep their pictures
+    const std::string_view name = art_.MirrorOf(sprite);
+    if (name.empty()) return false;
+    const engine::Sprite* other = engine::SpriteLibrary::Find(name);
+    if (!other || other->size != sprite.size) return false;
+    const auto it = entries_.find(other);
+    if (it == entries_.end() || it->second.size != other->size || it->second.art.pixels.empty()) return false;
+    Mirror(it->second.art, sprite.size, out);
+    return true;
+}
+
 void SpriteTextures::Adopt(const engine::Sprite& sprite, Entry& entry, RasterizedArt& art) {
     ++rasterized_;
     entry.size = art.size;
@@ -162,7 +189,7 @@ SpritePicture SpriteTextures::Pick(const engine::Sprite& sprite, const SpritePla
     if (!exact_ || entry.art.pixels.empty()) return {Texture(entry)};
     const bool unchanged = !placement.flipX && !placement.flipY && std::fabs(placement.angle) < 0.01f &&
                            placement.width == entry.art.width && placement.height == entry.art.height;
-    if (unchanged) return {Texture(entry), true, entry.art.width, entry.art.height};
+    if (unchanged) return {Texture(entry), true, entry.art.width, entry.art.height, {0, 0, 0, 0}, &entry.art};
 
     Exact* found = nullptr;
     for (Exact& e : entry.exacts)
@@ -247,22 +274,25 @@ void BleedColourIntoTransparent(engine::SpriteImage& image, int passes) {
     const int w = image.width;
     const int h = image.height;
     std::vector<std::uint32_t>& px = image.pixels;
-    std::vector<std::uint32_t> next;
+    // A pass reads the picture as the last pass left it: its new colours are noted and put in
+    // when the pass is over (only pixels next to a shape get one, far fewer than the picture's).
+    std::vector<std::pair<std::size_t, std::uint32_t>> given;
     for (int pass = 0; pass < passes; ++pass) {
-        next = px;
-        bool changed = false;
+        given.clear();
         for (int y = 0; y < h; ++y) {
+            const std::uint32_t* row = px.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
             for (int x = 0; x < w; ++x) {
-                const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
-                if (px[i] != 0) continue;  // covered, or already given a colour
+                if (row[x] != 0) continue;  // covered, or already given a colour
                 // Average the colours of the neighbours that have any.
                 unsigned r = 0, g = 0, b = 0, n = 0;
                 for (int dy = -1; dy <= 1; ++dy) {
+                    const int ny = y + dy;
+                    if (ny < 0 || ny >= h) continue;
+                    const std::uint32_t* near = row + static_cast<std::ptrdiff_t>(dy) * w;
                     for (int dx = -1; dx <= 1; ++dx) {
-                        const int nx = x + dx, ny = y + dy;
-                        if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-                        const std::uint32_t p =
-                            px[static_cast<std::size_t>(ny) * static_cast<std::size_t>(w) + static_cast<std::size_t>(nx)];
+                        const int nx = x + dx;
+                        if ((dx == 0 && dy == 0) || nx < 0 || nx >= w) continue;
+                        const std::uint32_t p = near[nx];
                         if (p == 0) continue;
                         r += p & 0xFFu;
                         g += (p >> 8) & 0xFFu;
@@ -271,12 +301,12 @@ void BleedColourIntoTransparent(engine::SpriteImage& image, int passes) {
                     }
                 }
                 if (n == 0) continue;
-                next[i] = (r / n) | ((g / n) << 8) | ((b / n) << 16);
-                changed = true;
+                given.push_back({static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x),
+                                 (r / n) | ((g / n) << 8) | ((b / n) << 16)});
             }
         }
-        px.swap(next);
-        if (!changed) break;
+        for (const auto& [index, colour] : given) px[index] = colour;
+        if (given.empty()) break;
     }
 }
 

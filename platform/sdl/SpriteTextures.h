@@ -20,6 +20,7 @@ struct SpritePicture {
     int width = 0;   // exact pictures only: the box, pixels
     int height = 0;
     SDL_Rect core{0, 0, 0, 0};  // exact pictures only: a part with no transparent pixel, in the box
+    const engine::SpriteImage* art = nullptr;  // an exact picture that is the art itself: its pixels
 };
 
 // The textures of sprites. Each sprite's art is rasterized from the art source the first time
@@ -70,6 +71,10 @@ public:
     // Draws a sprite's art at that resolution and bleeds its colour into the transparent
     // pixels; touches nothing but its arguments (safe on any thread, given the art source is).
     static void DrawArt(const engine::SpriteArtSource& art, const engine::Sprite& sprite, RasterizedArt& out);
+    // `picture` mirrored left to right, as the picture of a sprite of `size`. For a sprite
+    // whose art is another's mirror image (SpriteArtSource::MirrorOf) this is exactly what
+    // DrawArt gives (the colour bleed is the same either way round).
+    static void Mirror(const engine::SpriteImage& picture, engine::Vec2 size, RasterizedArt& out);
 
     bool exactPictures() const { return exact_; }
     // Whether a texture holds no transparent pixel (so it may be copied instead of blended).
@@ -103,6 +108,9 @@ private:
     // Puts rasterized art into the entry: kept as it is, or made into the texture.
     void Adopt(const engine::Sprite& sprite, Entry& entry, RasterizedArt& art);
     void TakeInBackgroundPictures();
+    // Mirrors the kept picture of the sprite `sprite` is the mirror image of; false when
+    // there is none (or pictures are not kept).
+    bool MirrorKept(const engine::Sprite& sprite, RasterizedArt& out) const;
     SDL_Texture* MakeTexture(const engine::SpriteImage& image);
     void Release(Entry& entry);
 

@@ -6,30 +6,15 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <map>
 #include <string>
 
 #include "content/art/ProceduralArt.h"
 #include "content/art/SpriteCatalog.h"
 #include "engine/render/Sprite.h"
+#include "support/PictureHash.h"
 
 namespace {
-
-// FNV-1a over the size and the pixels.
-std::uint64_t Hash(const engine::SpriteImage& image) {
-    std::uint64_t h = 14695981039346656037ull;
-    auto add = [&h](std::uint32_t word) {
-        for (int i = 0; i < 4; ++i) {
-            h ^= (word >> (8 * i)) & 0xFFu;
-            h *= 1099511628211ull;
-        }
-    };
-    add(static_cast<std::uint32_t>(image.width));
-    add(static_cast<std::uint32_t>(image.height));
-    for (std::uint32_t p : image.pixels) add(p);
-    return h;
-}
 
 // The front ends' resolution: 100 pixels a unit, less when a side would pass 2048 pixels.
 int PixelsPerUnitOf(engine::Vec2 size) {
@@ -52,17 +37,44 @@ TEST(ArtPicturesTest, EverySpriteIsDrawnAsBefore) {
         ASSERT_NE(sprite, nullptr) << entry.name;
         engine::SpriteImage image;
         ASSERT_TRUE(art.Draw(*sprite, PixelsPerUnitOf(sprite->size), image)) << entry.name;
-        const std::uint64_t hash = Hash(image);
+        const std::uint64_t hash = PictureHash(image);
         const auto it = kPictures.find(entry.name);
-        if (it == kPictures.end() || it->second != hash) {
-            char line[128];
-            std::snprintf(line, sizeof line, "{\"%s\", 0x%016llxull},\n", entry.name.c_str(),
-                          static_cast<unsigned long long>(hash));
-            changed += line;
-        }
+        if (it == kPictures.end() || it->second != hash) changed += PictureHashLine(entry.name, hash);
     }
     EXPECT_TRUE(changed.empty()) << "pictures that differ from the table (or are missing from it):\n" << changed;
     EXPECT_EQ(kPictures.size(), content::art::SpriteCatalog().size()) << "the table names sprites the catalog lost";
+}
+
+// A sprite said to be another's mirror image is that, at the front ends' resolution and at any other.
+TEST(ArtPicturesTest, MirroredSpritesAreTheirTwinsMirrored) {
+    content::art::RegisterSprites();
+    const content::ProceduralArt art;
+    int mirrored = 0;
+    for (const content::art::SpriteArt& entry : content::art::SpriteCatalog()) {
+        const engine::Sprite* sprite = engine::SpriteLibrary::Find(entry.name);
+        EXPECT_EQ(art.MirrorOf(*sprite), entry.mirrorOf);
+        if (entry.mirrorOf.empty()) continue;
+        SCOPED_TRACE(entry.name);
+        ++mirrored;
+        const engine::Sprite* twin = engine::SpriteLibrary::Find(entry.mirrorOf);
+        ASSERT_NE(twin, nullptr);
+        ASSERT_EQ(twin->size, sprite->size);
+        for (int ppu : {PixelsPerUnitOf(sprite->size), 37}) {
+            engine::SpriteImage a, b;
+            ASSERT_TRUE(art.Draw(*sprite, ppu, a));
+            ASSERT_TRUE(art.Draw(*twin, ppu, b));
+            ASSERT_EQ(a.width, b.width);
+            ASSERT_EQ(a.height, b.height);
+            long different = 0;
+            for (int y = 0; y < a.height; ++y)
+                for (int x = 0; x < a.width; ++x)
+                    different += a.pixels[static_cast<std::size_t>(y * a.width + x)] !=
+                                 b.pixels[static_cast<std::size_t>(y * a.width + a.width - 1 - x)];
+            EXPECT_EQ(different, 0) << "at " << ppu << " pixels a unit";
+        }
+    }
+    EXPECT_GE(mirrored, 2) << "the curtain's halves";
+    EXPECT_TRUE(art.MirrorOf({.name = "no_such_sprite", .size = {1.0f, 1.0f}}).empty());
 }
 
 }  // namespace
