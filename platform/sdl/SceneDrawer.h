@@ -99,6 +99,9 @@ private:
     void DrawPlaced(const PlacedSprite& placed);
     // Draws an exact picture 1:1 into `box` (SDL coordinates).
     void DrawExact(const SpritePicture& picture, const SDL_FRect& box, SDL_Color tint);
+    // Copies opaque art 1:1 straight into the software target, tinted; false when it cannot
+    // (no such target, a box off whole pixels or of another size, a layout it does not write).
+    bool CopyTinted(const engine::SpriteImage& art, const SDL_FRect& box, SDL_Color tint);
     // A UI image (a stretched sprite, or a plain box without a texture) or label this frame.
     struct UiItem {
         SDL_Texture* texture = nullptr;
@@ -113,7 +116,8 @@ private:
     void DrawUi(const UiItem& item);
     // Fills `rect` (SDL coordinates) with a colour, alpha-blended.
     void Fill(const SDL_FRect& rect, SDL_Color color);
-    void Clear(SDL_Color color);
+    // Fills the background (`covered`: only notes it, a base will cover every pixel).
+    void Clear(SDL_Color color, bool covered = false);
     // Fills straight into the software target's pixels; false when there is none.
     bool FillTarget(const SDL_FRect& rect, SDL_Color color);
     // Records an area this frame drew on (SDL coordinates), for the next frame's wipe.
@@ -123,6 +127,12 @@ private:
     // `r` without `hole`: up to four rectangles into `out`; returns how many.
     static int Subtract(const SDL_Rect& r, const SDL_Rect& hole, SDL_Rect out[4]);
     SDL_Surface* Target() const;
+    // The frame's base: a first sprite that the drawer copies itself and that covers the whole
+    // software target opaquely (a backdrop); null when there is none.
+    const PlacedSprite* Base() const;
+    // Whether what the last frame drew is known piece by piece (nothing else drew since).
+    bool CanWipeByParts() const;
+    static bool SameColor(SDL_Color a, SDL_Color b);
 
     SDL_Renderer* renderer_;
     SpriteTextures sprites_;
@@ -139,6 +149,13 @@ private:
     int lastWidth_ = 0;
     int lastHeight_ = 0;
     bool invalid_ = true;
+    // The last frame's base, when it had one: where the pixels its wipe list leaves out came from.
+    struct BaseLook {
+        SDL_Texture* texture = nullptr;
+        SDL_FRect dst{};
+        SDL_Color tint{};
+    };
+    BaseLook lastBase_;
     platform::DrawOrder order_;
     std::vector<PlacedSprite> placed_;
     std::vector<UiItem> ui_;

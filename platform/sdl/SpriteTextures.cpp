@@ -189,7 +189,7 @@ SpritePicture SpriteTextures::Pick(const engine::Sprite& sprite, const SpritePla
     if (!exact_ || entry.art.pixels.empty()) return {Texture(entry)};
     const bool unchanged = !placement.flipX && !placement.flipY && std::fabs(placement.angle) < 0.01f &&
                            placement.width == entry.art.width && placement.height == entry.art.height;
-    if (unchanged) return {Texture(entry), true, entry.art.width, entry.art.height};
+    if (unchanged) return {Texture(entry), true, entry.art.width, entry.art.height, {0, 0, 0, 0}, &entry.art};
 
     Exact* found = nullptr;
     for (Exact& e : entry.exacts)

@@ -20,6 +20,7 @@ struct SpritePicture {
     int width = 0;   // exact pictures only: the box, pixels
     int height = 0;
     SDL_Rect core{0, 0, 0, 0};  // exact pictures only: a part with no transparent pixel, in the box
+    const engine::SpriteImage* art = nullptr;  // an exact picture that is the art itself: its pixels
 };
 
 // The textures of sprites. Each sprite's art is rasterized from the art source the first time
