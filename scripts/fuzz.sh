@@ -33,7 +33,7 @@ done
 [[ -z $work ]] && work=$build/work
 
 # Longest input per target: the prefs file needs room for deeply nested values.
-declare -A max_len=([prefs_file]=65536 [color_text]=256 [script]=4096 [command_line]=1024)
+declare -A max_len=([prefs_file]=65536 [color_text]=256 [script]=4096 [command_line]=1024 [replay]=8192)
 
 cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
 cmake --build "$build" -j"$(nproc)" >/dev/null || { cmake --build "$build" -j1; exit 1; }
