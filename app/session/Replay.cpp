@@ -7,10 +7,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "app/session/CommandLine.h"
 #include "app/session/TextJoin.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/prefs/PreferencesFormat.h"
 
 namespace session {
@@ -181,18 +181,15 @@ bool Reader::ReadTimeline(std::string_view& line) {
 
         long f = 0;
         if (!ParseFrame(frame, f)) return Bad(kind, frame, "a frame number >= 0");
-        auto ascending = [&](long last, bool any) { return !any || f > last; };
         if (kind == "length") {
             float seconds = 0.0f;
             if (!ParseFloat(value, seconds) || !(seconds > 0.0f)) return Bad(kind, value, "a number of seconds > 0");
-            if (!ascending(r.lengths.empty() ? 0 : r.lengths.back().frame, !r.lengths.empty()))
-                return Fail("length: frames must ascend");
+            if (!r.lengths.empty() && f <= r.lengths.back().frame) return Fail("length: frames must ascend");
             r.lengths.push_back({f, seconds});
         } else if (kind == "size") {
             ReplayScreen s{f, 0, 0};
             if (!ParseSize(value, 1, 100000, s.width, s.height)) return Bad(kind, value, "WIDTHxHEIGHT in pixels");
-            if (!ascending(r.screens.empty() ? 0 : r.screens.back().frame, !r.screens.empty()))
-                return Fail("size: frames must ascend");
+            if (!r.screens.empty() && f <= r.screens.back().frame) return Fail("size: frames must ascend");
             r.screens.push_back(s);
         } else {
             const auto found = std::find_if(std::begin(kResults), std::end(kResults),
@@ -218,16 +215,13 @@ bool Reader::ReadSections(std::string_view line) {
     if (line != "input") return Fail("'input' expected (or a 'length', 'size' or 'ad' line)");
     const int inputFirstLine = lines_.number() + 1;
     const std::size_t inputStart = lines_.offset();
-    std::size_t inputEnd = inputStart;
-    int scriptFirstLine = 0;
+    std::size_t inputEnd = inputStart;  // where the "script" line starts
     for (;;) {
-        inputEnd = lines_.offset();  // where the next line starts
+        inputEnd = lines_.offset();
         if (!lines_.Next(line)) return Fail("the file ends before 'script'");
-        if (line == "script") {
-            scriptFirstLine = lines_.number() + 1;
-            break;
-        }
+        if (line == "script") break;
     }
+    const int scriptFirstLine = lines_.number() + 1;
     const std::string_view input = text_.substr(inputStart, inputEnd - inputStart);
     const std::string_view script = text_.substr(lines_.offset());
 
@@ -301,8 +295,6 @@ float ReplayFrameSeconds(const Replay& replay, long frame, std::size_t& next) {
 }
 
 }  // namespace session
-
-#include "engine/prefs/Preferences.h"
 
 namespace session {
 

@@ -10,6 +10,7 @@
 
 #include "app/session/ContentScenes.h"
 #include "app/desktop/ContentAssets.h"
+#include "app/session/ReplayRecorder.h"
 #include "engine/ads/VideoAds.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
@@ -122,6 +123,38 @@ TEST(DrawAllocationsOfTheGame, SteadyDrawingOfTheGameSceneAllocatesNothing) {
             EXPECT_GT(fe.framesDrawn() - drawnBefore, 0) << "frames were drawn while counted";
         }
     }
+#endif
+}
+
+// The run's recorder between frames and around them: its text is reserved, so a steady run of
+// touches, axes, buttons and odd frame lengths allocates nothing.
+TEST(RecordingAllocations, ARecordedFrameAllocatesNothingInSteadyState) {
+#if defined(STEPFALL_ALLOCATIONS_UNCOUNTED)
+    GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+#else
+    platform::sdl::FrontEndDef def;
+    def.offscreen = true;
+    platform::sdl::FrontEnd fe(def, desktop::ContentArt(), desktop::ContentSynth());
+    ASSERT_TRUE(fe.ok()) << fe.error();
+    session::ReplayRecorder recorder(session::Replay{});
+    long long total = 0;
+    for (long frame = 0; frame < 300; ++frame) {
+        const long long before = AllocationCount();
+        recorder.TouchDown(0, {120.5f, 480.25f});
+        recorder.TouchMove(0, {121.0f, 481.0f});
+        recorder.TouchUp(0);
+        recorder.AxisSet("Horizontal", -1.0f);
+        recorder.ButtonDown("Jump");
+        recorder.ButtonUp("Jump");
+        recorder.BeforeFrame(frame);
+        total += AllocationCount() - before;
+        fe.engine().Frame(frame % 3 == 0 ? 0.05f : 1.0f / 40.0f);  // a length line every third frame
+        const long long after = AllocationCount();
+        recorder.AfterFrame(frame);
+        total += AllocationCount() - after;
+    }
+    EXPECT_EQ(total, 0);
+    EXPECT_NE(recorder.Text().find("\n297 release Jump\n"), std::string::npos);
 #endif
 }
 

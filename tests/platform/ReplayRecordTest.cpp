@@ -3,7 +3,9 @@
 // runner's --replay of the recording ends in the same summary.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "app/desktop/DesktopSession.h"
 #include "app/headless/runner/Runner.h"
 #include "app/session/EngineHooks.h"
+#include "app/session/Script.h"
 #include "app/session/Summary.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
@@ -99,6 +102,92 @@ TEST(ReplayRecord, InputIsRecordedOnlyBetweenFramesAndAsTheScriptCanSayIt) {
     EXPECT_EQ(parsed.replay.input,
               "0 down 3 1 2\n0 up 3\n0 down 3 5 6\n0 axis Horizontal -1\n0 hold Jump\n1 up 3\n1 release Jump\n1 quit\n");
     EXPECT_EQ(parsed.replay.frames, 2);  // the quit stops it before frame 1
+}
+
+// The replay folder: the last run at each game over and at the end, a kept run per key press.
+TEST(ReplayRecord, GameOverTheEndAndTheKeyWriteTheirFiles) {
+    const TempDir dir;
+    const std::string folder = dir / "replays";  // made by the first save
+    const std::string lastRun = folder + "/" + desktop::DesktopSession::kLastRun;
+    const char* script = "40 tap 100 900\n";  // the wall catches the idle player after this jump
+    desktop::DesktopSession game(desktop::DesktopOptions{}, session::ParseScript(script).commands);
+    auto frontEnd = MakeGameFrontEnd(540, 960, false);
+    ASSERT_TRUE(frontEnd->ok());
+    const session::EngineHooks hooks(game.play());
+    session::Replay start;
+    start.script = script;
+    game.StartRecording(start, folder, *frontEnd);
+    ASSERT_TRUE(engine::SceneManager::Current().LoadSceneNow("Game"));
+    long frame = 0;
+    for (; frame < 400 && game.play().Counts(frame).gameOvers == 0; ++frame) {
+        EXPECT_FALSE(std::filesystem::exists(lastRun)) << frame;
+        ASSERT_TRUE(game.BeforeFrame(frame));
+        frontEnd->engine().Frame(kPeriod);
+        game.AfterFrame(frame);
+    }
+    ASSERT_LT(frame, 400);
+    auto read = [](const std::string& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const session::ParsedReplay atGameOver = session::ParseReplay(read(lastRun));
+    ASSERT_TRUE(atGameOver.ok()) << atGameOver.error;
+    EXPECT_EQ(atGameOver.replay.frames, frame);  // up to the end of the game over's frame
+    EXPECT_EQ(atGameOver.replay.script, script);
+
+    frontEnd->Apply({Kind::SaveRun}, game);
+    frontEnd->Apply({Kind::SaveRun}, game);  // never over the first
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name == desktop::DesktopSession::kLastRun) continue;
+        EXPECT_EQ(name.rfind("run-", 0), 0u) << name;
+        EXPECT_TRUE(session::ParseReplay(read(entry.path().string())).ok()) << name;
+        ++kept;
+    }
+    EXPECT_EQ(kept, 2);
+
+    game.Finish();
+    const std::string atEnd = read(lastRun);
+    EXPECT_NE(atEnd.find("\n" + std::to_string(frame) + " quit\n"), std::string::npos) << atEnd;
+    const std::vector<std::string> args = {"--replay", lastRun};
+    const runner::RunResult replayed = runner::RunHeadless(args);
+    EXPECT_EQ(replayed.exitCode, 0) << replayed.err;
+    EXPECT_NE(replayed.out.find("\"frames\":" + std::to_string(frame) + ","), std::string::npos) << replayed.out;
+    EXPECT_NE(replayed.out.find("\"game_overs\":1,"), std::string::npos) << replayed.out;
+}
+
+// `stepfall --replay` plays the file as the runner does: its screen (not the window's), its
+// frame lengths, its ads and input; the two traces are the same file.
+TEST(ReplayRecord, TheDesktopPlaysAReplayToTheRunnersTrace) {
+    const TempDir dir;
+    session::Replay r;
+    r.bot = true;
+    r.tapFinger = desktop::DesktopSession::kScriptFinger;
+    r.screenWidth = 600;
+    r.screenHeight = 1000;
+    r.frames = 1500;
+    r.lengths = {{10, 0.05f}, {700, 0.3f}};
+    r.screens = {{800, 540, 960}};
+    r.adEnds = {{150, engine::ShowResult::Skipped}};
+    r.input = "300 down 0 100 500\n303 up 0\n";
+    r.script = "900 pause\n905 resume\n";
+    const std::string replay = dir / "run.replay";
+    std::ofstream(replay) << session::FormatReplay(r);
+
+    const std::vector<std::string> args = {"--replay", replay, "--trace", dir / "runner.jsonl"};
+    const runner::RunResult run = runner::RunHeadless(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string command = std::string(STEPFALL_DESKTOP_EXE) + " --replay " + replay + " --window 540x960 --screenshot " +
+                                dir / "shot.png" + " --trace " + dir / "desktop.jsonl" + " > " + dir / "out.txt" + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    auto read = [](const std::string& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string trace = read(dir / "runner.jsonl");
+    EXPECT_NE(trace.find("OnPlayerJump"), std::string::npos);
+    EXPECT_EQ(read(dir / "desktop.jsonl"), trace);
 }
 
 TEST(WholeFramesTest, GameTimeGoesInWholePeriodsAndKeepsUpWithRealTime) {
