@@ -7,7 +7,7 @@
 #     --parallel    run the targets at the same time instead of one after another
 #     --work DIR    where each target's growing corpus, log and any crash input go
 #                   (default BUILD/work); the seeds in fuzz/corpus/ are only read
-#     TARGET        prefs_file, color_text, script, command_line (default: all)
+#     TARGET        prefs_file, color_text, script, command_line, replay (default: all)
 # Exits non-zero when a target finds a crash, leak, timeout or sanitizer report; the input
 # that caused it is left in DIR/TARGET/ and named in the message. An hour of each, four at once:
 #   scripts/fuzz.sh --seconds 3600 --parallel --build /tmp/stepfall-fuzz-hour/build --work /tmp/stepfall-fuzz-hour/work
@@ -25,15 +25,15 @@ while [[ $# -gt 0 ]]; do
         --parallel) parallel=1; shift ;;
         --build) build=$2; shift 2 ;;
         --work) work=$2; shift 2 ;;
-        prefs_file|color_text|script|command_line) targets+=("$1"); shift ;;
-        *) echo "usage: $0 [--seconds N] [--parallel] [--work DIR] [prefs_file|color_text|script|command_line]..." >&2; exit 2 ;;
+        prefs_file|color_text|script|command_line|replay) targets+=("$1"); shift ;;
+        *) echo "usage: $0 [--seconds N] [--parallel] [--work DIR] [prefs_file|color_text|script|command_line|replay]..." >&2; exit 2 ;;
     esac
 done
-[[ ${#targets[@]} -eq 0 ]] && targets=(prefs_file color_text script command_line)
+[[ ${#targets[@]} -eq 0 ]] && targets=(prefs_file color_text script command_line replay)
 [[ -z $work ]] && work=$build/work
 
 # Longest input per target: the prefs file needs room for deeply nested values.
-declare -A max_len=([prefs_file]=65536 [color_text]=256 [script]=4096 [command_line]=1024)
+declare -A max_len=([prefs_file]=65536 [color_text]=256 [script]=4096 [command_line]=1024 [replay]=8192)
 
 cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
 cmake --build "$build" -j"$(nproc)" >/dev/null || { cmake --build "$build" -j1; exit 1; }

@@ -43,7 +43,8 @@ EOF
 # One run a line: a name, then the runner's flags. Where a flag names a file, @ stands for
 # that run's own folder. The runs cover long bot play, other seeds, frame lengths and screen
 # sizes, forced game overs with every ad outcome, dumps, a script, both games, preferences
-# written then reloaded, and bad command lines.
+# written then reloaded, a replay file the desktop recorded (tests/data/desktop-run.replay: the
+# bot, mouse taps, a pause, frames of uneven length, a shown ad, a resize), and bad command lines.
 runs=(
     "bot-long       --bot --frames 60000 --trace @/trace.jsonl"
     "seed-7-misses  --seed 7 --bot --bot-miss 0.2 --frames 12000 --trace @/trace.jsonl"
@@ -56,6 +57,7 @@ runs=(
     "bouncer        --game bouncer --seed 11 --bot --frames 12000 --dump-at 6000 --trace @/trace.jsonl"
     "bouncer-dusk   --game bouncer --scene Dusk --seed 2 --bot --dt 1/60 --frames 6000 --trace @/trace.jsonl"
     "prefs-first    --seed 21 --bot --bot-miss 0.3 --frames 6000 --prefs @/prefs.json --trace @/trace.jsonl"
+    "desktop-replay --replay $root/tests/data/desktop-run.replay --dump-at 3000 --trace @/trace.jsonl"
     "bad-flag       --frames ten"
     "bad-scene      --scene Nowhere"
 )

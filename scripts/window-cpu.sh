@@ -52,6 +52,14 @@ sleep 1
 
 # ticks PID: utime + stime in clock ticks (fields 14 and 15; the name in field 2 has no spaces here).
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# sound_ticks PID: the same for SDL's audio threads alone (named SDLAudio...).
+sound_ticks() {
+    local t sum=0
+    for t in /proc/"$1"/task/*; do
+        [[ $(cat "$t/comm" 2>/dev/null) == SDLAudio* ]] && sum=$((sum + $(awk '{print $14 + $15}' "$t/stat")))
+    done
+    echo "$sum"
+}
 
 # A paused run is paused with P once its window is up and has the focus; it stays paused when
 # the focus moves on (losing the focus pauses too), so the runs start one after the other.
@@ -79,18 +87,23 @@ pid_of[peer]=$!
 pids+=($!)
 sleep 3
 
-declare -A start
-for name in "${!pid_of[@]}"; do start[$name]=$(ticks "${pid_of[$name]}"); done
+declare -A start sound_start
+for name in "${!pid_of[@]}"; do
+    start[$name]=$(ticks "${pid_of[$name]}")
+    sound_start[$name]=$(sound_ticks "${pid_of[$name]}")
+done
 sleep "$seconds"
 hz=$(getconf CLK_TCK)
-declare -A percent
+declare -A percent sound
 for name in "${!pid_of[@]}"; do
     end=$(ticks "${pid_of[$name]}") || { echo "$name ended early: $(cat "$work/$name.log" 2>/dev/null)" >&2; exit 1; }
+    sound_end=$(sound_ticks "${pid_of[$name]}")
     percent[$name]=$(awk -v t=$((end - start[$name])) -v hz="$hz" -v s="$seconds" 'BEGIN {printf "%.2f", 100 * t / hz / s}')
+    sound[$name]=$(awk -v t=$((sound_end - sound_start[$name])) -v hz="$hz" -v s="$seconds" 'BEGIN {printf "%.2f", 100 * t / hz / s}')
 done
 echo "over ${seconds} s, % of one core (utime + stime):"
 echo "  peer sleep-until-deadline loop at 40 Hz: ${percent[peer]}"
 for label in "${labels[@]}"; do
     ratio=$(awk -v a="${percent[$label]}" -v b="${percent[peer]}" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "inf"}')
-    echo "  window $label: ${percent[$label]} (${ratio}x the peer)"
+    echo "  window $label: ${percent[$label]} (${ratio}x the peer; SDL's audio thread ${sound[$label]} of it)"
 done

@@ -19,6 +19,7 @@ ParsedDesktopOptions ParseDesktopOptions(std::span<const std::string> args) {
     ParsedDesktopOptions result;
     DesktopOptions& o = result.options;
     bool sceneGiven = false;
+    std::string runFlag;  // the first flag given that a replay sets
     auto fail = [&](std::string message) {
         result.error = std::move(message);
         return result;
@@ -31,6 +32,7 @@ ParsedDesktopOptions ParseDesktopOptions(std::span<const std::string> args) {
         static constexpr std::string_view kSwitches[] = {"--fullscreen", "--bot", "--mute", "--unpaced", "--help"};
         if (std::find(std::begin(kSwitches), std::end(kSwitches), flag) != std::end(kSwitches)) {
             if (inlineValue) return fail("stepfall: " + flag + " takes no value");
+            if (flag == "--bot" && runFlag.empty()) runFlag = flag;
             if (flag == "--fullscreen") o.fullscreen = true;
             if (flag == "--bot") o.bot = true;
             if (flag == "--unpaced") o.unpaced = true;
@@ -39,7 +41,7 @@ ParsedDesktopOptions ParseDesktopOptions(std::span<const std::string> args) {
             continue;
         }
         static constexpr std::string_view kValued[] = {"--window", "--prefs",  "--ads",   "--screenshot", "--frames",
-                                                       "--script", "--seed",   "--trace", "--scene", "--game"};
+                                                       "--script", "--seed",   "--trace", "--scene", "--game", "--replay"};
         if (std::find(std::begin(kValued), std::end(kValued), flag) == std::end(kValued))
             return fail("stepfall: unknown flag '" + flag + "' (see --help)");
         if (!inlineValue) {
@@ -47,9 +49,14 @@ ParsedDesktopOptions ParseDesktopOptions(std::span<const std::string> args) {
             value = args[++i];
         }
 
+        static constexpr std::string_view kRunFlags[] = {"--prefs", "--ads",  "--frames", "--script",
+                                                         "--seed",  "--scene", "--game"};
+        if (runFlag.empty() && std::find(std::begin(kRunFlags), std::end(kRunFlags), flag) != std::end(kRunFlags))
+            runFlag = flag;
         long long whole = 0;
         if (flag == "--window") {
             if (!session::ParseSize(value, 16, 16384, o.width, o.height)) return fail(Bad(flag, value, "WIDTHxHEIGHT in pixels (such as 540x960)"));
+            o.windowGiven = true;
         } else if (flag == "--ads") {
             if (value != "on" && value != "off") return fail(Bad(flag, value, "on or off"));
             o.ads = value == "on";
@@ -68,6 +75,8 @@ ParsedDesktopOptions ParseDesktopOptions(std::span<const std::string> args) {
             o.scriptPath = value;
         } else if (flag == "--trace") {
             o.tracePath = value;
+        } else if (flag == "--replay") {
+            o.replayPath = value;
         } else if (flag == "--scene") {
             o.scene = value;
             sceneGiven = true;
@@ -77,7 +86,10 @@ ParsedDesktopOptions ParseDesktopOptions(std::span<const std::string> args) {
         }
     }
     if (!sceneGiven && o.game == "bouncer") o.scene = "Title";
-    if (!o.screenshotPath.empty() && o.frames < 0) return fail("stepfall: --screenshot needs --frames N");
+    if (!o.replayPath.empty() && !runFlag.empty())
+        return fail("stepfall: " + runFlag + " cannot be given with --replay (the replay file sets the run)");
+    if (!o.screenshotPath.empty() && o.frames < 0 && o.replayPath.empty())
+        return fail("stepfall: --screenshot needs --frames N");
     return result;
 }
 
@@ -103,6 +115,8 @@ const char* DesktopUsage() {
            "                        Left/A, Right/D, Space/W/Up to jump, S/Down to dive; on its\n"
            "                        screens Enter presses the first button, Escape goes back\n"
            "  --scene NAME          scene of that game to load (default: its first, Game or Title)\n"
+           "  --replay FILE         watch a replay file (F5 keeps the run played as one); it sets\n"
+           "                        the run, so none of the flags above that change it may come with it\n"
            "  --help                this text\n"
            "Exit codes: 0 done, 1 the game could not start, 2 bad command line or script.\n";
 }

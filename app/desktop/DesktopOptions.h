@@ -22,6 +22,8 @@ struct DesktopOptions {
     bool bot = false;              // the headless runner's bot plays (and plays on without focus)
     bool unpaced = false;          // frames back to back instead of at the target frame rate
     bool audio = true;             // false (--mute): no audio device
+    bool windowGiven = false;      // --window was on the command line
+    std::string replayPath;        // non-empty: watch this replay file (it sets the run)
     bool help = false;             // print the usage and exit
 };
 

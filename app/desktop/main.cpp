@@ -1,14 +1,16 @@
 // stepfall: the desktop game (docs/desktop.md).
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "app/desktop/ContentAssets.h"
+#include "app/session/ContentAssets.h"
 #include "app/desktop/DesktopOptions.h"
 #include "app/desktop/DesktopSession.h"
 #include "app/session/CommandLine.h"
 #include "app/session/ContentScenes.h"
 #include "app/session/EngineHooks.h"
+#include "app/session/Replay.h"
 #include "app/session/Script.h"
 #include "engine/scene/SceneManager.h"
 #include "platform/sdl/FrontEnd.h"
@@ -31,7 +33,7 @@ platform::sdl::FrontEndDef FrontEndDefFor(const desktop::DesktopOptions& o) {
     def.escapePauses = o.game != "bouncer";  // the cloud-bouncer's screens take Escape for "back"
     // A window keeps the player's progress in the usual place; a screenshot starts from nothing
     // unless asked, so that it shows the same picture every time.
-    if (def.prefsPath.empty() && !def.offscreen) {
+    if (def.prefsPath.empty() && !def.offscreen && o.replayPath.empty()) {
         def.prefsPath = platform::sdl::DefaultPrefsPath();
         if (def.prefsPath.empty()) std::fputs("stepfall: no HOME: progress is not saved\n", stderr);
     }
@@ -42,6 +44,7 @@ const char* TraceClash(const desktop::DesktopOptions& o, const platform::sdl::Fr
     if (o.tracePath.empty()) return nullptr;
     if (!def.prefsPath.empty() && session::SameFile(o.tracePath, def.prefsPath)) return "preferences file";
     if (!o.scriptPath.empty() && session::SameFile(o.tracePath, o.scriptPath)) return "--script file";
+    if (!o.replayPath.empty() && session::SameFile(o.tracePath, o.replayPath)) return "--replay file";
     return nullptr;
 }
 
@@ -60,42 +63,70 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", parsed.error.c_str());
         return 2;
     }
-    const desktop::DesktopOptions& options = parsed.options;
+    desktop::DesktopOptions options = parsed.options;
     if (options.help) {
         std::fputs(desktop::DesktopUsage(), stdout);
         return 0;
     }
 
     session::ParsedScript script;
+    std::string scriptText;
     if (!options.scriptPath.empty()) {
-        std::string text;
         std::string error;
-        if (!session::ReadFile(options.scriptPath, text, error)) {
+        if (!session::ReadFile(options.scriptPath, scriptText, error)) {
             std::fprintf(stderr, "stepfall: --script: cannot read '%s': %s\n", options.scriptPath.c_str(), error.c_str());
             return 2;
         }
-        script = session::ParseScript(text);
+        script = session::ParseScript(scriptText);
         if (!script.ok()) {
             std::fprintf(stderr, "%s\n", script.error.c_str());
             return 2;
         }
     }
 
-    const platform::sdl::FrontEndDef def = FrontEndDefFor(options);
+    // --replay: the file sets the run; the window shows it at its screen size.
+    session::ParsedReplay replay;
+    if (!options.replayPath.empty()) {
+        std::string text;
+        std::string error;
+        if (!session::ReadFile(options.replayPath, text, error)) {
+            std::fprintf(stderr, "stepfall: --replay: cannot read '%s': %s\n", options.replayPath.c_str(), error.c_str());
+            return 2;
+        }
+        replay = session::ParseReplay(text);
+        if (!replay.ok()) {
+            std::fprintf(stderr, "stepfall: --replay: %s\n", replay.error.c_str());
+            return 2;
+        }
+        options.game = replay.replay.game;
+        options.scene = replay.replay.scene;
+        options.seed = replay.replay.seed;
+        options.frames = replay.replay.frames;
+        options.ads = replay.replay.adsReady;
+        if (!options.windowGiven) {
+            options.width = std::max(16, std::min(16384, replay.replay.screenWidth));
+            options.height = std::max(16, std::min(16384, replay.replay.screenHeight));
+        }
+        script.commands = std::move(replay.commands);
+    }
+    const bool replaying = !options.replayPath.empty();
+
+    platform::sdl::FrontEndDef def = FrontEndDefFor(options);
+    def.watchOnly = replaying;
     // A trace written over the preferences or the script would destroy the game's own input.
     if (const char* clash = TraceClash(options, def)) {
         std::fprintf(stderr, "stepfall: --trace: '%s' is the %s\n", options.tracePath.c_str(), clash);
         return 2;
     }
 
-    desktop::DesktopSession game(options, std::move(script.commands));
+    desktop::DesktopSession game(options, std::move(script.commands), replaying ? &replay.replay : nullptr);
     std::string error;
     if (!game.OpenTrace(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
 
-    platform::sdl::FrontEnd frontEnd(def, desktop::ContentArt(), desktop::ContentSynth());
+    platform::sdl::FrontEnd frontEnd(def, session::ContentArt(), session::ContentSynth());
     if (!frontEnd.ok()) {
         if (def.offscreen)
             std::fprintf(stderr, "stepfall: %s\n", frontEnd.error().c_str());
@@ -114,6 +145,18 @@ int main(int argc, char** argv) {
                      options.game.c_str());
         return 2;
     }
+    if (replaying) {
+        game.StartReplay(frontEnd);
+    } else {
+        session::Replay start;
+        start.game = options.game;
+        start.scene = options.scene;
+        start.seed = options.seed;
+        start.adsReady = options.ads;
+        start.bot = options.bot;
+        start.script = scriptText;
+        game.StartRecording(std::move(start), desktop::ReplayFolderFor(def.prefsPath), frontEnd);
+    }
     if (!scenes.LoadSceneNow(options.scene)) return 1;
     desktop::PreloadClips(frontEnd);
 
@@ -126,6 +169,7 @@ int main(int argc, char** argv) {
     } else {
         frontEnd.RunWindow(game, options.frames);
     }
+    game.Finish();
     if (!game.play().trace().Close(error)) {
         std::fprintf(stderr, "stepfall: --trace: %s\n", error.c_str());
         return 1;

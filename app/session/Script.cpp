@@ -63,7 +63,8 @@ constexpr CommandName kCommands[] = {
     {"tap", CommandKind::Tap},       {"down", CommandKind::Down},     {"up", CommandKind::Up},
     {"click", CommandKind::Click},   {"press", CommandKind::Press},   {"pause", CommandKind::Pause},
     {"resume", CommandKind::Resume}, {"axis", CommandKind::Axis},     {"button", CommandKind::Button},
-    {"quit", CommandKind::Quit},
+    {"quit", CommandKind::Quit},     {"move", CommandKind::Move},     {"hold", CommandKind::Hold},
+    {"release", CommandKind::Release},
 };
 
 // Reads one non-empty line into `command`; returns the reason it is bad, or empty.
@@ -97,8 +98,9 @@ std::string ParseLine(std::string_view line, ScriptCommand& command) {
             if (auto e = number(2, command.position.x); !e.empty()) return e;
             return number(3, command.position.y);
         }
-        case CommandKind::Down: {
-            if (argc != 3) return "down takes ID X Y (finger id, pixels)";
+        case CommandKind::Down:
+        case CommandKind::Move: {
+            if (argc != 3) return Join({word, " takes ID X Y (finger id, pixels)"});
             if (auto e = finger(2); !e.empty()) return e;
             if (auto e = number(3, command.position.x); !e.empty()) return e;
             return number(4, command.position.y);
@@ -109,8 +111,12 @@ std::string ParseLine(std::string_view line, ScriptCommand& command) {
         case CommandKind::Click:
         case CommandKind::Press:
         case CommandKind::Button:
+        case CommandKind::Hold:
+        case CommandKind::Release:
             if (rest.empty())
-                return Join({word, " takes the name of ", command.kind == CommandKind::Button ? "an input button" : "an object"});
+                return Join({word, " takes the name of ",
+                             command.kind == CommandKind::Click || command.kind == CommandKind::Press ? "an object"
+                                                                                                      : "an input button"});
             command.name = std::string(rest);
             return {};
         case CommandKind::Axis: {
@@ -129,8 +135,10 @@ std::string ParseLine(std::string_view line, ScriptCommand& command) {
     return {};
 }
 
-std::string LineError(int line, const std::string& reason) {
-    return Join({"script line ", std::to_string(line), ": ", reason});
+void Fail(ParsedScript& result, int line, std::string reason) {
+    result.error = Join({"script line ", std::to_string(line), ": ", reason});
+    result.errorLine = line;
+    result.reason = std::move(reason);
 }
 
 }  // namespace
@@ -147,7 +155,7 @@ ParsedScript ParseScript(std::string_view text) {
         ++lineNumber;
         // Text after a NUL would be invisible to the number readers; such a line is binary junk.
         if (line.find('\0') != std::string_view::npos) {
-            result.error = LineError(lineNumber, "a NUL byte is not allowed in a script");
+            Fail(result, lineNumber, "a NUL byte is not allowed in a script");
             result.commands.clear();
             return result;
         }
@@ -159,7 +167,7 @@ ParsedScript ParseScript(std::string_view text) {
         ScriptCommand command;
         command.line = lineNumber;
         if (std::string reason = ParseLine(line, command); !reason.empty()) {
-            result.error = LineError(lineNumber, reason);
+            Fail(result, lineNumber, std::move(reason));
             result.commands.clear();
             return result;
         }
@@ -170,21 +178,26 @@ ParsedScript ParseScript(std::string_view text) {
     std::stable_sort(result.commands.begin(), result.commands.end(),
                      [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
 
-    // Held fingers in play order: a finger goes down once and up once.
+    // Held fingers in play order: a finger goes down once and up once, and moves in between.
     std::vector<int> held;
     for (const ScriptCommand& c : result.commands) {
-        if (c.kind != CommandKind::Down && c.kind != CommandKind::Up) continue;
+        if (c.kind != CommandKind::Down && c.kind != CommandKind::Up && c.kind != CommandKind::Move) continue;
         const auto it = std::find(held.begin(), held.end(), c.finger);
         const std::string id = std::to_string(c.finger);
-        if (c.kind == CommandKind::Down) {
+        if (c.kind == CommandKind::Move) {
+            if (it == held.end()) {
+                Fail(result, c.line, Join({"finger ", id, " is not down"}));
+                break;
+            }
+        } else if (c.kind == CommandKind::Down) {
             if (it != held.end()) {
-                result.error = LineError(c.line, Join({"finger ", id, " is already down"}));
+                Fail(result, c.line, Join({"finger ", id, " is already down"}));
                 break;
             }
             held.push_back(c.finger);
         } else {
             if (it == held.end()) {
-                result.error = LineError(c.line, Join({"finger ", id, " is not down"}));
+                Fail(result, c.line, Join({"finger ", id, " is not down"}));
                 break;
             }
             held.erase(it);

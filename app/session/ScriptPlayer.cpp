@@ -73,6 +73,7 @@ bool ScriptPlayer::Apply(const ScriptCommand& c) {
     switch (c.kind) {
         case CommandKind::Tap: Tap(c.position); break;
         case CommandKind::Down: TouchDown(c.finger, c.position); break;
+        case CommandKind::Move: engine::Input::QueueTouchMove(c.finger, c.position); break;
         case CommandKind::Up: engine::Input::QueueTouchUp(c.finger); break;
         case CommandKind::Click: {
             engine::GameObject* go = FindActiveObject(c.name);
@@ -100,6 +101,8 @@ bool ScriptPlayer::Apply(const ScriptCommand& c) {
             break;
         case CommandKind::Axis: engine::Input::SetAxis(c.name, c.value); break;
         case CommandKind::Button: PressButton(c.name); break;
+        case CommandKind::Hold: engine::Input::QueueButtonDown(c.name); break;
+        case CommandKind::Release: engine::Input::QueueButtonUp(c.name); break;
         case CommandKind::Quit: return false;
     }
     return true;

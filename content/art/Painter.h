@@ -36,8 +36,9 @@ public:
     void FillVertical(const S& shape, Color top, Color bottom) {
         const Extent e = shape.extent();
         const float span = std::max(e.maxY - e.minY, 1e-6f);
-        Paint(shape, [=](Vec2 p) { return Color::Lerp(bottom, top, std::clamp((p.y - e.minY) / span, 0.0f, 1.0f)); },
-              0.0f);
+        // The colour depends on the height only: worked out once a row.
+        Paint<kColourByRow>(
+            shape, [=](Vec2 p) { return Color::Lerp(bottom, top, std::clamp((p.y - e.minY) / span, 0.0f, 1.0f)); }, 0.0f);
     }
     // A blurred fill: the edge fades over `blur` units either side (shadows and glows).
     template <class S>
@@ -89,36 +90,66 @@ private:
         return t * t * (3.0f - 2.0f * t);
     }
 
-    template <class S, class ColorAt>
+    static constexpr bool kColourByRow = true;  // Paint: colorAt reads only the height of its point
+
+    template <bool ColourByRow = false, class S, class ColorAt>
     void Paint(const S& shape, ColorAt colorAt, float blur, bool erase = false) {
         const Extent e = shape.extent().Grow(blur + 2.0f * pixel());
         const float f = static_cast<float>(ppu_);
-        const float halfW = static_cast<float>(width_) * 0.5f;
-        const float halfH = static_cast<float>(height_) * 0.5f;
+        const float halfW = HalfWidth();
+        const float halfH = HalfHeight();
         const int x0 = std::max(0, static_cast<int>(std::floor(e.minX * f + halfW)));
         const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(e.maxX * f + halfW)));
         const int y0 = std::max(0, static_cast<int>(std::floor(halfH - e.maxY * f)));
         const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(halfH - e.minY * f)));
         for (int iy = y0; iy <= y1; ++iy) {
-            const float y = (halfH - static_cast<float>(iy) - 0.5f) / f;
+            const float y = rowY_[static_cast<std::size_t>(iy)];
+            Premultiplied* row = pixels_.data() + static_cast<std::size_t>(iy) * static_cast<std::size_t>(width_);
+            Color rowColour{};
+            if constexpr (ColourByRow) rowColour = colorAt(Vec2{0.0f, y});
             for (int ix = x0; ix <= x1; ++ix) {
-                const Vec2 p{(static_cast<float>(ix) + 0.5f - halfW) / f, y};
+                const Vec2 p{columnX_[static_cast<std::size_t>(ix)], y};
                 const float k = blur > 0.0f ? SoftCoverage(shape(p), blur) : Coverage(shape, p);
                 if (k <= 0.0f) continue;
                 if (erase)
-                    Clear(iy * width_ + ix, k);
+                    Clear(row[ix], k);
+                else if constexpr (ColourByRow)
+                    Blend(row[ix], rowColour, k);
                 else
-                    Blend(iy * width_ + ix, colorAt(p), k);
+                    Blend(row[ix], colorAt(p), k);
             }
         }
     }
-    void Blend(int index, Color c, float coverage);
-    void Clear(int index, float coverage);
+    float HalfWidth() const { return static_cast<float>(width_) * 0.5f; }
+    float HalfHeight() const { return static_cast<float>(height_) * 0.5f; }
+    // Inline: the fills call these once a covered pixel.
+    static void Blend(Premultiplied& d, Color c, float coverage) {
+        const float a = std::clamp(c.a * coverage, 0.0f, 1.0f);
+        if (a == 1.0f) {
+            d = {c.r, c.g, c.b, 1.0f};  // what the blend below gives for full cover, exactly
+            return;
+        }
+        const float keep = 1.0f - a;
+        d.r = c.r * a + d.r * keep;
+        d.g = c.g * a + d.g * keep;
+        d.b = c.b * a + d.b * keep;
+        d.a = a + d.a * keep;
+    }
+    static void Clear(Premultiplied& d, float coverage) {
+        const float keep = 1.0f - std::clamp(coverage, 0.0f, 1.0f);
+        d.r *= keep;
+        d.g *= keep;
+        d.b *= keep;
+        d.a *= keep;
+    }
 
     int ppu_;
     int width_;
     int height_;
     std::vector<Premultiplied> pixels_;
+    // The sprite-unit coordinates of the pixel centres, worked out once for every fill.
+    std::vector<float> columnX_;
+    std::vector<float> rowY_;
 };
 
 }  // namespace content::art

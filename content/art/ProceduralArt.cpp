@@ -15,4 +15,9 @@ bool ProceduralArt::Draw(const engine::Sprite& sprite, int pixelsPerUnit, engine
     return true;
 }
 
+std::string_view ProceduralArt::MirrorOf(const engine::Sprite& sprite) const {
+    const art::SpriteArt* entry = art::FindSpriteArt(sprite.name);
+    return entry ? std::string_view(entry->mirrorOf) : std::string_view();
+}
+
 }  // namespace content

@@ -10,6 +10,7 @@ class ProceduralArt : public engine::SpriteArtSource {
 public:
     // False for a sprite the content does not draw.
     bool Draw(const engine::Sprite& sprite, int pixelsPerUnit, engine::SpriteImage& out) const override;
+    std::string_view MirrorOf(const engine::Sprite& sprite) const override;
 };
 
 }  // namespace content

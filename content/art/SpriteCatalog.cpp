@@ -40,8 +40,9 @@ std::vector<SpriteArt> BuildCatalog() {
         {kBackdrop, {5.4f, 9.6f}, &DrawBackdrop},
         {kBackgroundCloud, {1.2f, 0.6f}, &DrawBackgroundCloud},
         {kPlayerShadow, {1.5f, 0.4f}, &DrawPlayerShadow},
-        {kCurtainLeft, {5.4f, 19.2f}, &DrawCurtainLeft},
-        {kCurtainRight, {5.4f, 19.2f}, &DrawCurtainRight},
+        // The halves are drawn from one function, with x negated: mirror images to the bit.
+        {kCurtainLeft, {5.4f, 19.2f}, &DrawCurtainLeft, kCurtainRight},
+        {kCurtainRight, {5.4f, 19.2f}, &DrawCurtainRight, kCurtainLeft},
         {kPanelCard, {9.0f, 11.0f}, &DrawPanelCard},
         {kRibbon, {8.4f, 1.8f}, &DrawRibbon},
         {kButtonWide, {7.8f, 1.6f}, &DrawButtonWide},

@@ -13,6 +13,9 @@ struct SpriteArt {
     std::string name;
     engine::Vec2 size;  // world units at scale 1
     void (*draw)(Painter&) = nullptr;
+    // A sprite of the same size whose drawing mirrored left to right is exactly this one's, to
+    // the pixel (tests/content/ArtPicturesTest.cpp checks it); empty for most.
+    std::string mirrorOf;
 };
 
 // Every sprite of the content, world and user interface.

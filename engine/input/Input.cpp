@@ -40,14 +40,20 @@ bool Input::GetButton(std::string_view name) {
 }
 
 void Input::QueueTouchDown(int fingerId, Vec2 position) {
+    if (S().observer) S().observer->TouchDown(fingerId, position);
     S().queued.push_back({Event::Kind::Down, fingerId, position, {}});
 }
 void Input::QueueTouchMove(int fingerId, Vec2 position) {
+    if (S().observer) S().observer->TouchMove(fingerId, position);
     S().queued.push_back({Event::Kind::Move, fingerId, position, {}});
 }
-void Input::QueueTouchUp(int fingerId) { S().queued.push_back({Event::Kind::Up, fingerId, {}, {}}); }
+void Input::QueueTouchUp(int fingerId) {
+    if (S().observer) S().observer->TouchUp(fingerId);
+    S().queued.push_back({Event::Kind::Up, fingerId, {}, {}});
+}
 
 void Input::SetAxis(std::string_view name, float value) {
+    if (S().observer) S().observer->AxisSet(name, value);
     for (auto& a : S().axes)
         if (a.name == name) {
             a.value = value;
@@ -57,9 +63,11 @@ void Input::SetAxis(std::string_view name, float value) {
 }
 
 void Input::QueueButtonDown(std::string_view name) {
+    if (S().observer) S().observer->ButtonDown(name);
     S().queued.push_back({Event::Kind::ButtonDown, 0, {}, std::string(name)});
 }
 void Input::QueueButtonUp(std::string_view name) {
+    if (S().observer) S().observer->ButtonUp(name);
     S().queued.push_back({Event::Kind::ButtonUp, 0, {}, std::string(name)});
 }
 
@@ -69,7 +77,8 @@ void detail::InputFrame::Begin() {
     auto S = [] () -> Input::State& { return Input::S(); };
     auto Find = [](int id) { return Input::Find(id); };
     auto ButtonNamed = [](std::string_view n) -> Button& { return Input::ButtonNamed(n); };
-    auto QueueTouchUp = [](int id) { Input::QueueTouchUp(id); };
+    // Held over to the next frame without telling the observer: it is the engine's, not input.
+    auto QueueTouchUp = [](int id) { Input::S().queued.push_back({Event::Kind::Up, id, {}, {}}); };
     // Touches that ended last frame leave; the others rest until moved again.
     S().touches.erase(std::remove_if(S().touches.begin(), S().touches.end(),
                                   [](const Touch& t) {

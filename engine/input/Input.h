@@ -35,6 +35,19 @@ private:
     static inline int s_height = 1920;
 };
 
+// Hears, in order, what a backend queues or sets for the next frame (a recorder of the
+// player's input). The engine's own re-queueing (an up held over to the next frame) is not told.
+class InputObserver {
+public:
+    virtual ~InputObserver() = default;
+    virtual void TouchDown(int /*fingerId*/, Vec2 /*position*/) {}
+    virtual void TouchMove(int /*fingerId*/, Vec2 /*position*/) {}
+    virtual void TouchUp(int /*fingerId*/) {}
+    virtual void AxisSet(std::string_view /*name*/, float /*value*/) {}
+    virtual void ButtonDown(std::string_view /*name*/) {}
+    virtual void ButtonUp(std::string_view /*name*/) {}
+};
+
 // The current touches, named axes and buttons. Backends and tests queue what happened;
 // the engine applies it at the start of each frame, so a touch that went down before a frame
 // is in its Began phase for exactly that frame.
@@ -55,6 +68,9 @@ public:
     static void SetAxis(std::string_view name, float value);
     static void QueueButtonDown(std::string_view name);
     static void QueueButtonUp(std::string_view name);
+    // The observer of the calls above (one at a time; null for none). Part of the engine's
+    // state: a new engine starts without one.
+    static void SetObserver(InputObserver* observer) { S().observer = observer; }
 
 private:
     friend struct detail::InputFrame;
@@ -84,6 +100,7 @@ public:
         std::vector<int> queuedNextFrame;
         std::vector<Axis> axes;
         std::vector<Button> buttons;
+        InputObserver* observer = nullptr;
     };
 
 private:

@@ -55,11 +55,15 @@ public:
 
 protected:
     Collider2D() = default;
+    // For the engine's own box and circle, whose shape the physics sync reads without a
+    // virtual call on every step.
+    explicit Collider2D(ColliderShape2D::Kind builtIn) : builtInShape_(static_cast<int>(builtIn)) {}
     Collider2D(const Collider2D&) = default;
 
 private:
     friend struct physics_detail::ComponentAccess;
     PhysicsHandle handle_;
+    int builtInShape_ = -1;  // the ColliderShape2D::Kind of a BoxCollider2D or CircleCollider2D, else -1
 };
 
 }  // namespace engine

@@ -108,10 +108,10 @@ bool KeyEqual(const OverlapPair& x, const OverlapPair& y) { return x.key == y.ke
 void TrackNonDynamicTriggers(PhysicsState& s) {
     s.previousOverlaps.swap(s.overlaps);
     s.overlaps.clear();
-    for (std::size_t i = 0; i < s.colliders.size(); ++i) {
-        const ColliderRecord& rec = s.colliders[i];
-        if (!rec.fixture || !rec.fixture->IsSensor() || rec.fixture->GetBody()->GetType() == b2_dynamicBody) continue;
-        TriggerOverlaps(s, static_cast<int>(i)).Run();
+    for (const int i : s.sensors) {
+        const ColliderRecord& rec = s.colliders[static_cast<std::size_t>(i)];
+        if (rec.fixture->GetBody()->GetType() == b2_dynamicBody) continue;
+        TriggerOverlaps(s, i).Run();
     }
     // Two such triggers find each other twice; a sorted list is the set of pairs.
     std::sort(s.overlaps.begin(), s.overlaps.end(), KeyLess);

@@ -4,6 +4,10 @@
 
 #include "engine/detail/EngineState.h"
 
+#include <algorithm>
+
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/detail/ColliderGeometry.h"
 #include "engine/physics/detail/PhysicsState.h"
 #include "engine/scene/GameObject.h"
@@ -19,6 +23,9 @@ PhysicsState::PhysicsState() : world(std::make_unique<b2World>(ToB2(kDefaultGrav
     // Reserved up front so that a running game allocates nothing per step.
     bodies.reserve(64);
     colliders.reserve(256);
+    watches.reserve(256);
+    liveColliders.reserve(256);
+    sensors.reserve(16);
     contacts.reserve(128);
     overlaps.reserve(128);
     previousOverlaps.reserve(128);
@@ -46,6 +53,21 @@ int TakeSlot(std::vector<Record>& records, std::vector<int>& free) {
     }
     records.emplace_back();
     return static_cast<int>(records.size()) - 1;
+}
+
+// Keeps a sorted list of indices sorted while one comes or goes.
+void InsertSorted(std::vector<int>& list, int index) { list.insert(std::lower_bound(list.begin(), list.end(), index), index); }
+void EraseSorted(std::vector<int>& list, int index) {
+    const auto at = std::lower_bound(list.begin(), list.end(), index);
+    if (at != list.end() && *at == index) list.erase(at);
+}
+
+// A collider's fixture from now on (null: none), keeping the list of sensors up to date.
+void SetFixture(PhysicsState& s, int index, b2Fixture* fixture) {
+    s.colliders[static_cast<std::size_t>(index)].fixture = fixture;
+    s.watches[static_cast<std::size_t>(index)].synced = false;
+    EraseSorted(s.sensors, index);
+    if (fixture != nullptr && fixture->IsSensor()) InsertSorted(s.sensors, index);
 }
 
 // Wakes the dynamic bodies that touch `body` or its fixtures' new place, so that a static
@@ -140,11 +162,15 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
     if (handle) return;
     auto& s = *state_;
     handle.index = TakeSlot(s.colliders, s.freeColliders);
+    if (s.watches.size() < s.colliders.size()) s.watches.resize(s.colliders.size());
     s.colliders[static_cast<std::size_t>(handle.index)] = ColliderRecord{.owner = &collider, .transform = &collider.transform()};
+    s.watches[static_cast<std::size_t>(handle.index)] = ColliderWatch{.owner = &collider, .transform = &collider.transform()};
+    InsertSorted(s.liveColliders, handle.index);
 }
 
 namespace {
-void DestroyFixture(PhysicsState& s, ColliderRecord& rec) {
+void DestroyFixture(PhysicsState& s, int index) {
+    ColliderRecord& rec = s.colliders[static_cast<std::size_t>(index)];
     if (rec.ownBody) {
         s.world->DestroyBody(rec.ownBody);  // takes the fixture with it
     } else if (rec.fixture) {
@@ -152,7 +178,7 @@ void DestroyFixture(PhysicsState& s, ColliderRecord& rec) {
         if (rec.bodyIndex >= 0) s.bodies[static_cast<std::size_t>(rec.bodyIndex)].massDirty = true;
     }
     rec.ownBody = nullptr;
-    rec.fixture = nullptr;
+    SetFixture(s, index, nullptr);
     rec.bodyIndex = -1;
 }
 }  // namespace
@@ -161,9 +187,10 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     PhysicsHandle& handle = ComponentAccess::Handle(collider);
     if (!handle) return;
     auto& s = *state_;
-    ColliderRecord& rec = s.colliders[static_cast<std::size_t>(handle.index)];
-    DestroyFixture(s, rec);
-    rec = ColliderRecord{};
+    DestroyFixture(s, handle.index);
+    s.colliders[static_cast<std::size_t>(handle.index)] = ColliderRecord{};
+    s.watches[static_cast<std::size_t>(handle.index)] = ColliderWatch{};
+    EraseSorted(s.liveColliders, handle.index);
     s.freeColliders.push_back(handle.index);
     handle.index = -1;
 }
@@ -186,11 +213,13 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
         ComponentAccess::Velocity(body) = FromB2(rec.body->GetLinearVelocity());
         ComponentAccess::AngularVelocity(body) = rec.body->GetAngularVelocity() * Quat::kRadToDeg;
         // Its fixtures die with it; their colliders get their own bodies at the next sync.
-        for (auto& c : s.colliders)
+        for (std::size_t i = 0; i < s.colliders.size(); ++i) {
+            ColliderRecord& c = s.colliders[i];
             if (c.owner && c.bodyIndex == handle.index) {
-                c.fixture = nullptr;
+                SetFixture(s, static_cast<int>(i), nullptr);
                 c.bodyIndex = -1;
             }
+        }
         s.world->DestroyBody(rec.body);
     }
     rec = BodyRecord{};
@@ -301,30 +330,61 @@ b2Fixture* BuildFixture(int index, b2Body& body, const BodyLocalShape& local, fl
     return body.CreateFixture(&def);
 }
 
-ColliderInputs InputsOf(const Collider2D& c, const Transform& t) {
-    return {t.GetLocalPosition(), t.GetLocalRotation(), t.GetLocalScale(), t.parent(), c.offset, c.shape(), c.isTrigger};
+// The collider's shape; the engine's own box and circle without a virtual call.
+inline ColliderShape2D ShapeOf(const Collider2D& c) {
+    switch (ComponentAccess::BuiltInShape(c)) {
+        case static_cast<int>(ColliderShape2D::Kind::Box): return static_cast<const BoxCollider2D&>(c).shape();
+        case static_cast<int>(ColliderShape2D::Kind::Circle): return static_cast<const CircleCollider2D&>(c).shape();
+        default: return c.shape();
+    }
+}
+
+template <class T>
+inline bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Whether the collider's shape has the bits of `seen`, its shape at the last sync. Field by field
+// from the collider itself: a copy on the stack read back whole would stall on the store.
+inline bool SameShape(const Collider2D& c, const ColliderShape2D& seen) {
+    switch (ComponentAccess::BuiltInShape(c)) {
+        case static_cast<int>(ColliderShape2D::Kind::Box):
+            return seen.kind == ColliderShape2D::Kind::Box &&
+                   SameBits(static_cast<const BoxCollider2D&>(c).size, seen.size);
+        case static_cast<int>(ColliderShape2D::Kind::Circle):
+            return seen.kind == ColliderShape2D::Kind::Circle &&
+                   SameBits(static_cast<const CircleCollider2D&>(c).radius, seen.radius);
+        default: return SameBits(c.shape(), seen);
+    }
 }
 
 // Whether nothing a built collider follows from changed since its last sync: most colliders on
-// most steps. Any change to the transform or an ancestor (a rigid body's transform included)
-// changes its world version, so only the collider's own fields are left to compare.
-inline bool Unchanged(const PhysicsState& s, const ColliderRecord& rec) {
-    const Collider2D& collider = *rec.owner;
-    return rec.fixture && !s.attachmentsDirty && rec.transform->worldVersion() == rec.worldVersion &&
-           collider.isTrigger == rec.inputs.trigger && collider.offset == rec.inputs.offset &&
-           collider.shape() == rec.inputs.shape;
+// most steps. Fields are compared bit for bit, which is cheaper than as numbers and differs
+// only for the sign of a zero (then a sync finds nothing to do) and NaN (see Watch).
+inline bool Unchanged(const PhysicsState& s, const ColliderWatch& w) {
+    if (!w.synced || s.attachmentsDirty || w.transform->worldVersion() != w.worldVersion) return false;
+    const Collider2D& collider = *w.owner;
+    return collider.isTrigger == w.trigger && SameBits(collider.offset, w.offset) && SameShape(collider, w.shape);
 }
 
-void SyncCollider(PhysicsState& s, int index, WakeAround& wake) {
+// What the next sync compares against: the collider as it is now, just synced. A NaN field
+// never equals itself, so such a collider is synced again on every step.
+void Watch(PhysicsState& s, int index, std::uint32_t version) {
+    ColliderWatch& w = s.watches[static_cast<std::size_t>(index)];
+    w.worldVersion = version;
+    w.trigger = w.owner->isTrigger;
+    w.offset = w.owner->offset;
+    w.shape = ShapeOf(*w.owner);
+    w.synced = w.offset == w.offset && w.shape == w.shape;
+}
+
+void SyncColliderNow(PhysicsState& s, int index, WakeAround& wake) {
     ColliderRecord& rec = s.colliders[static_cast<std::size_t>(index)];
     Collider2D& collider = *rec.owner;
     const Transform& own = *rec.transform;
-    const std::uint32_t version = own.worldVersion();
-    rec.inputs = InputsOf(collider, own);
-    rec.worldVersion = version;
 
     const bool reattach = s.attachmentsDirty || own.parent() != rec.builtParent;
-    if (rec.fixture && reattach && ResolveBody(s, collider) != rec.bodyIndex) DestroyFixture(s, rec);
+    if (rec.fixture && reattach && ResolveBody(s, collider) != rec.bodyIndex) DestroyFixture(s, index);
 
     if (!rec.fixture) {
         rec.bodyIndex = ResolveBody(s, collider);
@@ -349,7 +409,7 @@ void SyncCollider(PhysicsState& s, int index, WakeAround& wake) {
         }
         rec.built = ComputeBodyLocalShape(collider, *bodyTransform);
         rec.builtParent = own.parent();
-        rec.fixture = BuildFixture(index, *body, rec.built, collider.friction);
+        SetFixture(s, index, BuildFixture(index, *body, rec.built, collider.friction));
         rec.serial = s.nextSerial++;
         if (!body->IsAwake()) body->SetAwake(true);
         wake.Around(*body);
@@ -365,7 +425,7 @@ void SyncCollider(PhysicsState& s, int index, WakeAround& wake) {
         b2Body* body = rec.fixture->GetBody();
         body->DestroyFixture(rec.fixture);
         rec.built = local;
-        rec.fixture = BuildFixture(index, *body, local, collider.friction);
+        SetFixture(s, index, BuildFixture(index, *body, local, collider.friction));
         rec.serial = s.nextSerial++;
         if (rec.bodyIndex >= 0) s.bodies[static_cast<std::size_t>(rec.bodyIndex)].massDirty = true;
         wake.Around(*body);
@@ -383,6 +443,12 @@ void SyncCollider(PhysicsState& s, int index, WakeAround& wake) {
         rec.ownBody->SetTransform(ToB2(pose.position.xy()), rec.syncedAngle);
         wake.Around(*rec.ownBody);
     }
+}
+
+void SyncCollider(PhysicsState& s, int index, WakeAround& wake) {
+    const std::uint32_t version = s.colliders[static_cast<std::size_t>(index)].transform->worldVersion();
+    SyncColliderNow(s, index, wake);
+    Watch(s, index, version);
 }
 
 // After a step: dynamic and kinematic bodies that moved put their pose on their transforms.
@@ -416,8 +482,10 @@ void PhysicsWorld::Sync() {
         anyDynamic = anyDynamic || s.bodies[i].body->GetType() == b2_dynamicBody;
     }
     wake.SetNeeded(anyDynamic);
-    for (std::size_t i = 0; i < s.colliders.size(); ++i)
-        if (s.colliders[i].owner && !Unchanged(s, s.colliders[i])) SyncCollider(s, static_cast<int>(i), wake);
+    for (std::size_t k = 0; k < s.liveColliders.size(); ++k) {
+        const int i = s.liveColliders[k];
+        if (!Unchanged(s, s.watches[static_cast<std::size_t>(i)])) SyncCollider(s, i, wake);
+    }
     s.attachmentsDirty = false;
     for (auto& rec : s.bodies) {
         if (!rec.body) continue;

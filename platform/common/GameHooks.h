@@ -19,6 +19,11 @@ public:
     virtual void TouchQueued() {}
     // A scene was loaded (the engine reports it once the old one is gone).
     virtual void SceneLoaded(const std::string& /*name*/) {}
+    // The player asked to keep the run played so far (a key), between frames.
+    virtual void SaveRunRequested() {}
+    // The length in seconds to run the next frame with, given the front end's own: a replay
+    // answers with the recorded one.
+    virtual float FrameLength(float measured) { return measured; }
 };
 
 }  // namespace platform

@@ -38,6 +38,7 @@ void OverlayAdService::Deliver(engine::ShowResult result) {
     skipRequested_ = false;
     skipPressed_ = false;
     remaining_ = 0.0f;
+    if (endListener_) endListener_(result);
     if (callback) callback(result);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/ads/VideoAdService.h"
 #include "engine/math/Vec2.h"
@@ -42,6 +43,8 @@ public:
     bool PointerUp(engine::Vec2 pixel, engine::Vec2 screen);
     // Skips the ad now (as the Skip button does); the result follows at the next Tick.
     void RequestSkip();
+    // Told how each shown ad ended, just before the game's callback (a run's recorder).
+    void SetEndListener(ResultCallback listener) { endListener_ = std::move(listener); }
 
     // Where the Skip button sits on a screen of that size, in pixels (origin bottom-left).
     static engine::Rect SkipButtonRect(engine::Vec2 screen);
@@ -51,6 +54,7 @@ private:
 
     OverlayAdSettings settings_;
     ResultCallback pending_;
+    ResultCallback endListener_;
     std::string placement_;
     float remaining_ = 0.0f;
     bool showing_ = false;

@@ -12,6 +12,7 @@
 #include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/Overlays.h"
 #include "platform/sdl/SceneDrawer.h"
+#include "platform/sdl/StartupTiming.h"
 #include "platform/sdl/TextTextures.h"
 
 namespace platform::sdl {
@@ -33,6 +34,7 @@ FrontEnd::FrontEnd(const FrontEndDef& def, const engine::SpriteArtSource& art, c
       fallbackFrameRate_(def.fallbackFrameRate),
       playsUnfocused_(def.playsUnfocused),
       unpaced_(def.unpaced),
+      watchOnly_(def.watchOnly),
       engine_(def.seed) {
     input_.escapePauses = def.escapePauses;
     if (!runtime_.ok()) {
@@ -62,6 +64,8 @@ FrontEnd::FrontEnd(const FrontEndDef& def, const engine::SpriteArtSource& art, c
         drawer_->SetSoftwareTarget(nullptr, offscreen_->surface());
     else if (window_->isSoftware())
         drawer_->SetSoftwareTarget(window_->window(), nullptr);
+    // A window shows its first frame first and gets the scene's other sprites ready meanwhile.
+    drawer_->SetBackgroundRaster(window_ != nullptr);
     if (runtime_.audio()) {
         audio_ = std::make_unique<MixerAudioBackend>(synth);
         if (audio_->ok())
@@ -95,7 +99,13 @@ void FrontEnd::RefreshScreenSize() {
     } else if (window_) {
         window_->PixelSize(width_, height_);
     }
-    if (width_ > 0 && height_ > 0) engine::Screen::SetSize(width_, height_);
+    if (watchOnly_) {
+        // The replay sets the engine's screen; the picture is drawn at that size.
+        width_ = engine::Screen::width();
+        height_ = engine::Screen::height();
+    } else if (width_ > 0 && height_ > 0) {
+        engine::Screen::SetSize(width_, height_);
+    }
     engine::CanvasScaler::FollowScreen();  // drawn at the new size before the next frame runs
 }
 
@@ -103,10 +113,23 @@ int FrontEnd::FrameRate() const {
     return FramePacer::FramesPerSecond(engine::Application::targetFrameRate(), fallbackFrameRate_);
 }
 
+// The game's time goes in whole target frames (see WholeFrames); the hooks may replace it (a
+// replay's recorded lengths).
+float FrontEnd::NextFrameLength(float measured) {
+    const int fps = FrameRate();
+    return hooks_->FrameLength(unpaced_ ? 1.0f / static_cast<float>(fps) : wholeFrames_.Next(measured, fps));
+}
+
 void FrontEnd::SetPaused(bool paused, GameHooks& hooks) {
     if (paused == paused_) return;
     paused_ = paused;
     redraw_ = true;
+    wholeFrames_.Restart();
+    if (watchOnly_) {
+        // A replay only stops and goes on: the game hears nothing of it.
+        if (!paused) pacer_.Restart();
+        return;
+    }
     if (paused) {
         // Held fingers end with the pause; their releases come after it and are not touches.
         for (int finger = 0; finger <= InputTranslator::kKeyFinger; ++finger) engine::Input::QueueTouchUp(finger);
@@ -121,8 +144,6 @@ void FrontEnd::SetPaused(bool paused, GameHooks& hooks) {
 
 void FrontEnd::Apply(const InputAction& action, GameHooks& hooks) {
     using Kind = InputAction::Kind;
-    const unsigned bit = action.finger >= 0 && action.finger < 32 ? 1u << action.finger : 0u;
-    const engine::Vec2 screen{static_cast<float>(width_), static_cast<float>(height_)};
     switch (action.kind) {
         case Kind::None: break;
         case Kind::Quit: quit_ = true; break;
@@ -146,6 +167,25 @@ void FrontEnd::Apply(const InputAction& action, GameHooks& hooks) {
             if (!prefs_.Save()) engine::Log::Warning("The preferences were not saved");
             break;
         case Kind::TogglePause: SetPaused(!paused_, hooks); break;
+        case Kind::SaveRun: hooks.SaveRunRequested(); break;
+        case Kind::TouchDown:
+        case Kind::Tap:
+        case Kind::TouchMove:
+        case Kind::TouchUp:
+            if (watchOnly_) {
+                if (paused_ && (action.kind == Kind::TouchDown || action.kind == Kind::Tap)) SetPaused(false, hooks);
+                break;
+            }
+            ApplyTouch(action, hooks);
+            break;
+    }
+}
+
+void FrontEnd::ApplyTouch(const InputAction& action, GameHooks& hooks) {
+    using Kind = InputAction::Kind;
+    const unsigned bit = action.finger >= 0 && action.finger < 32 ? 1u << action.finger : 0u;
+    const engine::Vec2 screen{static_cast<float>(width_), static_cast<float>(height_)};
+    switch (action.kind) {
         case Kind::TouchDown:
             if (paused_) {
                 swallowed_ |= bit;  // the press that resumes is not a touch of the game
@@ -175,6 +215,7 @@ void FrontEnd::Apply(const InputAction& action, GameHooks& hooks) {
                 engine::Input::QueueTouchUp(action.finger);
             }
             break;
+        default: break;
     }
 }
 
@@ -188,7 +229,7 @@ void FrontEnd::PollEvents(GameHooks& hooks) {
     }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        keys_.OnEvent(event);
+        if (!watchOnly_) ApplyKeyEvent(keys_, event);
         Apply(input_.Translate(event, metrics), hooks);
     }
 }
@@ -196,6 +237,7 @@ void FrontEnd::PollEvents(GameHooks& hooks) {
 void FrontEnd::DrawFrame() {
     drawer_->Prepare(width_, height_);
     RenderPrepared();
+    look_.Forget();  // what this drew was not written down
 }
 
 bool FrontEnd::DrawFrameIfChanged() {
@@ -253,13 +295,16 @@ void FrontEnd::RunWindow(GameHooks& hooks, long frames) {
         }
         RefreshScreenSize();
         if (!hooks.BeforeFrame(framesRun_)) break;
-        engine_.Frame(delta);
+        engine_.Frame(NextFrameLength(delta));
         hooks.AfterFrame(framesRun_);
         ++framesRun_;
         if (engine::Application::quitRequested() || (frames >= 0 && framesRun_ >= frames)) break;
         window_->SetVSync(!unpaced_ && engine::Application::vSyncCount() > 0);
         // A frame that looks like the one on screen is neither drawn nor presented.
-        if (DrawFrameIfChanged()) SDL_RenderPresent(window_->renderer());
+        if (DrawFrameIfChanged()) {
+            SDL_RenderPresent(window_->renderer());
+            StartupTiming::FramePresented();
+        }
         delta = unpaced_ ? 1.0f / static_cast<float>(FrameRate()) : pacer_.WaitForNextFrame(FrameRate());
         // The first frame makes every texture; its length is not the game's.
         if (framesRun_ == 1) delta = 1.0f / static_cast<float>(FrameRate());
@@ -273,12 +318,13 @@ bool FrontEnd::RunOffscreen(GameHooks& hooks, long frames, const std::string& pn
     for (long i = 0; i < frames && !quit_; ++i) {
         PollEvents(hooks);  // only an interrupt (Ctrl+C) arrives here
         if (!hooks.BeforeFrame(framesRun_)) break;
-        engine_.Frame(1.0f / static_cast<float>(FrameRate()));
+        engine_.Frame(hooks.FrameLength(1.0f / static_cast<float>(FrameRate())));
         hooks.AfterFrame(framesRun_);
         ++framesRun_;
         if (engine::Application::quitRequested()) break;
     }
     DrawFrame();
+    StartupTiming::FramePresented();
     EndRun();
     if (!offscreen_->SavePng(pngPath)) {
         error_ = offscreen_->error();

@@ -10,10 +10,11 @@
 #include "platform/common/FrameLook.h"
 #include "platform/common/GameHooks.h"
 #include "platform/common/OverlayAdService.h"
+#include "platform/common/WholeFrames.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/InputTranslator.h"
-#include "platform/sdl/KeyAxes.h"
+#include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlRuntime.h"
 #include "platform/sdl/UrlOpener.h"
 
@@ -40,6 +41,8 @@ struct FrontEndDef {
     bool playsUnfocused = false;   // window mode: no pause when the window loses focus or is hidden
     bool unpaced = false;          // window mode: frames back to back, each one target frame long
     bool escapePauses = true;      // false: Escape is only the named button "Cancel" (menus' back)
+    bool watchOnly = false;        // a replay plays: the player's input and pauses do not reach
+                                   // the game, and the engine's screen size is the game's to set
 };
 
 // The desktop game: owns the engine and every backend behind it (window or offscreen picture,
@@ -102,10 +105,12 @@ public:
 
 private:
     void SetPaused(bool paused, GameHooks& hooks);
+    void ApplyTouch(const InputAction& action, GameHooks& hooks);
     void RefreshScreenSize();
     void PollEvents(GameHooks& hooks);
     void EndRun();
     int FrameRate() const;
+    float NextFrameLength(float measured);
     void OnSceneLoaded(const std::string& name);
     // Draws what the drawer last prepared, and the overlays.
     void RenderPrepared();
@@ -120,8 +125,9 @@ private:
     UrlOpener links_;
     engine::Preferences prefs_;
     InputTranslator input_;
-    KeyAxes keys_;
+    platform::KeyAxes keys_;
     FramePacer pacer_;
+    WholeFrames wholeFrames_;
     GameHooks noHooks_;
     GameHooks* hooks_ = &noHooks_;
     std::string error_;
@@ -130,6 +136,7 @@ private:
     int height_ = 0;
     bool playsUnfocused_ = false;
     bool unpaced_ = false;
+    bool watchOnly_ = false;
     bool paused_ = false;
     bool redraw_ = true;
     bool quit_ = false;

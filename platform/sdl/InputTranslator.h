@@ -17,6 +17,7 @@ struct InputAction {
         TouchUp,      // it went up at `position`
         Tap,          // a key stands for a tap at `position` (down now, up at once)
         TogglePause,  // P or Escape
+        SaveRun,      // F5: keep the run played so far as a replay file
         FocusLost,    // the window lost the keyboard focus
         Hidden,       // the window was minimised or hidden
         Background,   // the application went to the background

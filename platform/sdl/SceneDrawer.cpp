@@ -21,6 +21,8 @@
 #include "engine/ui/Text.h"
 #include "platform/common/ScreenPlacement.h"
 #include "platform/sdl/PixelMath.h"
+#include "platform/sdl/TintedCopy.h"
+#include "platform/sdl/VisiblePart.h"
 
 namespace platform::sdl {
 namespace {
@@ -76,10 +78,16 @@ void SceneDrawer::Prepare(int width, int height) {
     height_ = static_cast<float>(height);
     stats_ = {};
 
-    if (warm_) {
-        warm_ = false;
-        platform::DrawOrder::ForEachNamedSprite([this](const engine::Sprite& sprite) { sprites_.Prepare(sprite); });
+    if (restDue_) {
+        restDue_ = false;
         ReleaseFreedMemory();
+        sprites_.RasterizeDeferred(backgroundRaster_);
+    }
+    const bool warming = warm_;
+    if (warm_) {
+        // The sprites this frame draws are rasterized as it draws them; the others after it.
+        warm_ = false;
+        platform::DrawOrder::ForEachNamedSprite([this](const engine::Sprite& sprite) { sprites_.Defer(sprite); });
     }
     order_.Collect();
 
@@ -102,15 +110,62 @@ void SceneDrawer::Prepare(int width, int height) {
     });
     // The pictures of this frame are all picked: the caches count it as one where they were used.
     text_.EndFrame();
+    const bool inBackground = sprites_.rasterizingInBackground();
     sprites_.EndFrame();
+    if (inBackground && !sprites_.rasterizingInBackground()) ReleaseFreedMemory();
+    restDue_ = warming;
 }
 
 void SceneDrawer::Render() {
-    Clear(background_);
-    for (const PlacedSprite& p : placed_) DrawPlaced(p);
+    const PlacedSprite* base = Base();
+    // The last frame's wipe list leaves out what its base covered: without a base now, all of it.
+    if (lastBase_.texture && !base) invalid_ = true;
+    const bool restore = base && base->picture.texture == lastBase_.texture && base->dst.x == lastBase_.dst.x &&
+                         base->dst.y == lastBase_.dst.y && SameColor(base->tint, lastBase_.tint) && CanWipeByParts();
+    Clear(background_, base != nullptr);
+    std::size_t first = 0;
+    if (base) {
+        // Not recorded as touched: the next frame redraws only what lies over it.
+        first = 1;
+        SDL_Surface* surface = Target();
+        SDL_RenderFlush(renderer_);
+        const int x = static_cast<int>(base->dst.x), y = static_cast<int>(base->dst.y);
+        if (restore) {
+            for (const SDL_Rect& r : lastTouched_) CopyTintedOpaque(*base->picture.art, x, y, base->tint, surface, &r);
+        } else {
+            CopyTintedOpaque(*base->picture.art, x, y, base->tint, surface);
+        }
+        lastBase_ = {base->picture.texture, base->dst, base->tint};
+    } else {
+        lastBase_ = {};
+    }
+    for (std::size_t i = first; i < placed_.size(); ++i) DrawPlaced(placed_[i]);
     for (const UiItem& item : ui_) DrawUi(item);
     lastTouched_.swap(touched_);
     touched_.clear();
+}
+
+const SceneDrawer::PlacedSprite* SceneDrawer::Base() const {
+    if (placed_.empty()) return nullptr;
+    const PlacedSprite& p = placed_.front();
+    SDL_Surface* surface = Target();
+    if (!surface || !p.picture.exact || !p.picture.art || p.tint.a != 255 || !p.picture.texture ||
+        !SpriteTextures::IsOpaque(p.picture.texture) || !CanCopyTintedInto(surface))
+        return nullptr;
+    const int x = static_cast<int>(p.dst.x), y = static_cast<int>(p.dst.y);
+    const bool whole = static_cast<float>(x) == p.dst.x && static_cast<float>(y) == p.dst.y &&
+                       p.dst.w == static_cast<float>(p.picture.art->width) &&
+                       p.dst.h == static_cast<float>(p.picture.art->height);
+    const bool covers = x <= 0 && y <= 0 && x + p.picture.art->width >= surface->w && y + p.picture.art->height >= surface->h;
+    return whole && covers ? &p : nullptr;
+}
+
+bool SceneDrawer::SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+bool SceneDrawer::CanWipeByParts() const {
+    SDL_Surface* surface = Target();
+    return surface && !invalid_ && surface == lastTarget_ && surface->w == lastWidth_ && surface->h == lastHeight_ &&
+           lastTouched_.size() < kMaxPartialRects;
 }
 
 void SceneDrawer::Describe(platform::FrameLook& look) const {
@@ -179,7 +234,15 @@ void SceneDrawer::DrawPlaced(const PlacedSprite& p) {
     if (p.picture.exact) {
         DrawExact(p.picture, p.dst, p.tint);
     } else if (p.angle == 0.0f && p.flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(renderer_, texture, nullptr, &p.dst);
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        const VisiblePart part = VisiblePart::Of(tw, th, p.dst, width_, height_);
+        if (!part.visible) return;
+        if (part.clipped) {
+            SDL_RenderCopyF(renderer_, texture, &part.source, &part.target);
+        } else {
+            SDL_RenderCopyF(renderer_, texture, nullptr, &p.dst);
+        }
         Touched(p.dst);
     } else {
         SDL_RenderCopyExF(renderer_, texture, nullptr, &p.dst, p.angle, nullptr, static_cast<SDL_RendererFlip>(p.flip));
@@ -189,6 +252,8 @@ void SceneDrawer::DrawPlaced(const PlacedSprite& p) {
 
 void SceneDrawer::DrawExact(const SpritePicture& picture, const SDL_FRect& box, SDL_Color tint) {
     Touched(box);
+    if (picture.art && tint.a == 255 && SpriteTextures::IsOpaque(picture.texture) && CopyTinted(*picture.art, box, tint))
+        return;
     const SDL_Rect& core = picture.core;
     if (tint.a != 255 || core.w * core.h < kCopiedCore) {
         SDL_RenderCopyF(renderer_, picture.texture, nullptr, &box);
@@ -216,6 +281,16 @@ void SceneDrawer::DrawExact(const SpritePicture& picture, const SDL_FRect& box, 
     SDL_RenderCopyF(renderer_, picture.texture, &core, &to);
     SDL_RenderFlush(renderer_);
     SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+}
+
+bool SceneDrawer::CopyTinted(const engine::SpriteImage& art, const SDL_FRect& box, SDL_Color tint) {
+    SDL_Surface* surface = Target();
+    const int x = static_cast<int>(box.x), y = static_cast<int>(box.y);
+    if (!surface || static_cast<float>(x) != box.x || static_cast<float>(y) != box.y ||
+        box.w != static_cast<float>(art.width) || box.h != static_cast<float>(art.height))
+        return false;
+    SDL_RenderFlush(renderer_);  // what is queued lands first, as it was asked for first
+    return CopyTintedOpaque(art, x, y, tint, surface);
 }
 
 // `tint` is what everything from `object` down is multiplied by: the alphas of the UI groups
@@ -278,20 +353,19 @@ void SceneDrawer::SetSoftwareTarget(SDL_Window* window, SDL_Surface* surface) {
     targetSurface_ = surface;
 }
 
-void SceneDrawer::Clear(SDL_Color color) {
+void SceneDrawer::Clear(SDL_Color color, bool covered) {
     color.a = 255;
     SDL_Surface* surface = Target();
     // In software, the pixels the last frame left untouched still show the background; when
     // nothing else has drawn since and the background is the same, only what it drew is wiped.
-    const bool partial = surface && !invalid_ && surface == lastTarget_ && surface->w == lastWidth_ &&
-                         surface->h == lastHeight_ && color.r == lastBackground_.r &&
-                         color.g == lastBackground_.g && color.b == lastBackground_.b &&
-                         lastTouched_.size() < kMaxPartialRects;
+    const bool partial = CanWipeByParts() && color.r == lastBackground_.r && color.g == lastBackground_.g &&
+                         color.b == lastBackground_.b;
     lastTarget_ = surface;
     lastBackground_ = color;
     lastWidth_ = surface ? surface->w : 0;
     lastHeight_ = surface ? surface->h : 0;
     invalid_ = false;
+    if (covered) return;  // a base hides the background everywhere
     if (partial) {
         const SDL_Rect covered = LargestOpaqueCover();
         for (const SDL_Rect& r : lastTouched_) {
@@ -328,6 +402,12 @@ void SceneDrawer::Invalidate() { invalid_ = true; }
 SDL_Rect SceneDrawer::LargestOpaqueCover() const {
     SDL_Rect best{0, 0, 0, 0};
     for (const PlacedSprite& p : placed_) {
+        if (p.picture.exact && p.tint.a == 255 && p.picture.texture && SpriteTextures::IsOpaque(p.picture.texture)) {
+            // An opaque picture is copied whole.
+            if (p.picture.width * p.picture.height > best.w * best.h)
+                best = {static_cast<int>(p.dst.x), static_cast<int>(p.dst.y), p.picture.width, p.picture.height};
+            continue;
+        }
         const SDL_Rect& core = p.picture.core;
         if (!p.picture.exact || p.tint.a != 255 || core.w * core.h < kCopiedCore || core.w * core.h <= best.w * best.h)
             continue;

@@ -56,9 +56,11 @@ public:
     SceneDrawer& operator=(const SceneDrawer&) = delete;
 
     // Draws the scenes over the renderer's output, `width` x `height` pixels (the engine's
-    // screen size). Does not present. The first draw, and the first after SceneLoaded, first
-    // rasterizes every sprite the scenes' objects name, inactive ones included, so that a panel
-    // that appears later does not stall the frame it appears in.
+    // screen size). Does not present. The first draw, and the first after SceneLoaded,
+    // rasterizes the sprites it draws; every other sprite the scenes' objects name (inactive
+    // ones included) is rasterized after it, so that a panel that appears later does not stall
+    // the frame it appears in: from the start of the next draw (Prepare), there, or with
+    // SetBackgroundRaster on a background thread while the frames go on.
     void Draw(int width, int height);
     // Draw in two halves, so that a front end can skip a frame that looks like the last one:
     // Prepare lays the frame out (what is drawn where, every picture picked, the statistics
@@ -67,6 +69,7 @@ public:
     void Describe(platform::FrameLook& look) const;
     void Render();
     void SceneLoaded() { warm_ = true; }
+    void SetBackgroundRaster(bool on) { backgroundRaster_ = on; }
 
     // Where a software renderer draws: its window, or the surface it was made for. The drawer
     // then fills the background and plain rectangles itself, several times faster than SDL
@@ -96,6 +99,9 @@ private:
     void DrawPlaced(const PlacedSprite& placed);
     // Draws an exact picture 1:1 into `box` (SDL coordinates).
     void DrawExact(const SpritePicture& picture, const SDL_FRect& box, SDL_Color tint);
+    // Copies opaque art 1:1 straight into the software target, tinted; false when it cannot
+    // (no such target, a box off whole pixels or of another size, a layout it does not write).
+    bool CopyTinted(const engine::SpriteImage& art, const SDL_FRect& box, SDL_Color tint);
     // A UI image (a stretched sprite, or a plain box without a texture) or label this frame.
     struct UiItem {
         SDL_Texture* texture = nullptr;
@@ -110,7 +116,8 @@ private:
     void DrawUi(const UiItem& item);
     // Fills `rect` (SDL coordinates) with a colour, alpha-blended.
     void Fill(const SDL_FRect& rect, SDL_Color color);
-    void Clear(SDL_Color color);
+    // Fills the background (`covered`: only notes it, a base will cover every pixel).
+    void Clear(SDL_Color color, bool covered = false);
     // Fills straight into the software target's pixels; false when there is none.
     bool FillTarget(const SDL_FRect& rect, SDL_Color color);
     // Records an area this frame drew on (SDL coordinates), for the next frame's wipe.
@@ -120,6 +127,12 @@ private:
     // `r` without `hole`: up to four rectangles into `out`; returns how many.
     static int Subtract(const SDL_Rect& r, const SDL_Rect& hole, SDL_Rect out[4]);
     SDL_Surface* Target() const;
+    // The frame's base: a first sprite that the drawer copies itself and that covers the whole
+    // software target opaquely (a backdrop); null when there is none.
+    const PlacedSprite* Base() const;
+    // Whether what the last frame drew is known piece by piece (nothing else drew since).
+    bool CanWipeByParts() const;
+    static bool SameColor(SDL_Color a, SDL_Color b);
 
     SDL_Renderer* renderer_;
     SpriteTextures sprites_;
@@ -136,11 +149,20 @@ private:
     int lastWidth_ = 0;
     int lastHeight_ = 0;
     bool invalid_ = true;
+    // The last frame's base, when it had one: where the pixels its wipe list leaves out came from.
+    struct BaseLook {
+        SDL_Texture* texture = nullptr;
+        SDL_FRect dst{};
+        SDL_Color tint{};
+    };
+    BaseLook lastBase_;
     platform::DrawOrder order_;
     std::vector<PlacedSprite> placed_;
     std::vector<UiItem> ui_;
     SDL_Color background_{0, 0, 0, 255};
-    bool warm_ = true;  // the scenes' sprites are to be rasterized before the next draw
+    bool warm_ = true;      // the next draw is the first of the scenes: their sprites are to be rasterized
+    bool restDue_ = false;  // the sprites the first draw did not need are to be rasterized now
+    bool backgroundRaster_ = false;
     float width_ = 0.0f;
     float height_ = 0.0f;
     DrawStats stats_;

@@ -27,9 +27,10 @@ bool SpriteTextures::IsOpaque(SDL_Texture* texture) { return SDL_GetTextureUserD
 void SpriteTextures::MarkOpaque(SDL_Texture* texture) { SDL_SetTextureUserData(texture, &g_opaqueMarker); }
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const engine::SpriteArtSource& art, bool exactPictures)
-    : renderer_(renderer), art_(art), exact_(exactPictures) {}
+    : renderer_(renderer), art_(art), exact_(exactPictures), background_(art, &SpriteTextures::DrawArt) {}
 
 SpriteTextures::~SpriteTextures() {
+    background_.Stop();
     for (auto& [sprite, entry] : entries_) Release(entry);
 }
 
@@ -44,14 +45,48 @@ void SpriteTextures::Release(Entry& entry) {
 SpriteTextures::Entry& SpriteTextures::EntryFor(const engine::Sprite& sprite) {
     auto it = entries_.find(&sprite);
     if (it != entries_.end() && it->second.size == sprite.size) return it->second;
+    RasterizedArt art;
+    if ((!background_.Take(&sprite, art) || art.size != sprite.size) && !MirrorKept(sprite, art))
+        DrawArt(art_, sprite, art);
+    Entry& entry = FreshEntry(sprite);
+    Adopt(sprite, entry, art);
+    return entry;
+}
+
+SpriteTextures::Entry& SpriteTextures::FreshEntry(const engine::Sprite& sprite) {
+    auto it = entries_.find(&sprite);
     if (it == entries_.end()) {
         it = entries_.emplace(&sprite, Entry{}).first;
         it->second.exacts.reserve(kPicturesPerSprite);
     } else {
         Release(it->second);
     }
-    Rasterize(sprite, it->second);
     return it->second;
+}
+
+void SpriteTextures::Defer(const engine::Sprite& sprite) {
+    const auto it = entries_.find(&sprite);
+    if (it != entries_.end() && it->second.size == sprite.size) return;
+    if (std::find(deferred_.begin(), deferred_.end(), &sprite) == deferred_.end()) deferred_.push_back(&sprite);
+}
+
+void SpriteTextures::RasterizeDeferred(bool inBackground) {
+    // Whatever an earlier background run finished is taken in; the rest is asked for again.
+    TakeInBackgroundPictures();
+    std::vector<const engine::Sprite*> due;
+    due.swap(deferred_);
+    due.erase(std::remove_if(due.begin(), due.end(),
+                             [this](const engine::Sprite* s) {
+                                 const auto it = entries_.find(s);
+                                 return it != entries_.end() && it->second.size == s->size;
+                             }),
+              due.end());
+    if (inBackground) {
+        background_.Start(due);
+        return;
+    }
+    background_.Stop();
+    for (const engine::Sprite* sprite : due) Prepare(*sprite);
 }
 
 SDL_Texture* SpriteTextures::Get(const engine::Sprite& sprite) { return Texture(EntryFor(sprite)); }
@@ -62,32 +97,70 @@ SDL_Texture* SpriteTextures::Texture(Entry& entry) {
     return entry.texture;
 }
 
-void SpriteTextures::Rasterize(const engine::Sprite& sprite, Entry& entry) {
-    ++rasterized_;
-    entry.size = sprite.size;
-    const float largest = std::max(sprite.size.x, sprite.size.y);
+int SpriteTextures::PixelsPerUnitFor(engine::Vec2 size) {
+    const float largest = std::max(size.x, size.y);
     int ppu = kPixelsPerUnit;
     if (largest * static_cast<float>(ppu) > static_cast<float>(kMaxSide))
         ppu = std::max(1, static_cast<int>(static_cast<float>(kMaxSide) / largest));
+    return ppu;
+}
 
-    engine::SpriteImage& image = exact_ ? entry.art : scratch_;
+void SpriteTextures::DrawArt(const engine::SpriteArtSource& art, const engine::Sprite& sprite, RasterizedArt& out) {
+    out.size = sprite.size;
+    out.drawn = false;
+    out.empty = false;
+    engine::SpriteImage& image = out.image;
     image.width = 0;
     image.height = 0;
     image.pixels.clear();
-    if (!art_.Draw(sprite, ppu, image)) return;
+    if (!art.Draw(sprite, PixelsPerUnitFor(sprite.size), image)) return;
     const auto expected = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
     if (image.width <= 0 || image.height <= 0 || image.pixels.size() < expected) {
-        engine::Log::Warning("Sprite art for '" + sprite.name + "' has no pixels; drawing a plain box");
+        out.empty = true;
         image = {};
         return;
     }
     BleedColourIntoTransparent(image);
-    if (exact_) return;  // textures are made from the kept art when drawn
-    entry.texture = MakeTexture(image);
+    out.drawn = true;
+}
+
+void SpriteTextures::Mirror(const engine::SpriteImage& picture, engine::Vec2 size, RasterizedArt& out) {
+    out.size = size;
+    out.drawn = true;
+    out.empty = false;
+    out.image.width = picture.width;
+    out.image.height = picture.height;
+    out.image.pixels.resize(picture.pixels.size());
+    const auto w = static_cast<std::size_t>(picture.width);
+    for (std::size_t row = 0; row < picture.pixels.size(); row += w)
+        std::reverse_copy(picture.pixels.begin() + static_cast<std::ptrdiff_t>(row),
+                          picture.pixels.begin() + static_cast<std::ptrdiff_t>(row + w),
+                          out.image.pixels.begin() + static_cast<std::ptrdiff_t>(row));
+}
+
+bool SpriteTextures::MirrorKept(const engine::Sprite& sprite, RasterizedArt& out) const {
+    if (!exact_) return false;  // only the software renderer's textures keep their pictures
+    const std::string_view name = art_.MirrorOf(sprite);
+    if (name.empty()) return false;
+    const engine::Sprite* other = engine::SpriteLibrary::Find(name);
+    if (!other || other->size != sprite.size) return false;
+    const auto it = entries_.find(other);
+    if (it == entries_.end() || it->second.size != other->size || it->second.art.pixels.empty()) return false;
+    Mirror(it->second.art, sprite.size, out);
+    return true;
+}
+
+void SpriteTextures::Adopt(const engine::Sprite& sprite, Entry& entry, RasterizedArt& art) {
+    ++rasterized_;
+    entry.size = art.size;
+    if (art.empty) engine::Log::Warning("Sprite art for '" + sprite.name + "' has no pixels; drawing a plain box");
+    if (!art.drawn) return;
+    if (exact_) {
+        entry.art = std::move(art.image);  // textures are made from the kept art when drawn
+        return;
+    }
+    entry.texture = MakeTexture(art.image);
     if (!entry.texture) engine::Log::Error("Cannot make the texture of sprite '" + sprite.name + "': " + SDL_GetError());
-    // The scratch picture only serves the next sprite.
-    scratch_.pixels.clear();
-    scratch_.pixels.shrink_to_fit();
 }
 
 SDL_Texture* SpriteTextures::MakeTexture(const engine::SpriteImage& image) {
@@ -116,7 +189,7 @@ SpritePicture SpriteTextures::Pick(const engine::Sprite& sprite, const SpritePla
     if (!exact_ || entry.art.pixels.empty()) return {Texture(entry)};
     const bool unchanged = !placement.flipX && !placement.flipY && std::fabs(placement.angle) < 0.01f &&
                            placement.width == entry.art.width && placement.height == entry.art.height;
-    if (unchanged) return {Texture(entry), true, entry.art.width, entry.art.height};
+    if (unchanged) return {Texture(entry), true, entry.art.width, entry.art.height, {0, 0, 0, 0}, &entry.art};
 
     Exact* found = nullptr;
     for (Exact& e : entry.exacts)
@@ -146,7 +219,16 @@ SpritePicture SpriteTextures::Pick(const engine::Sprite& sprite, const SpritePla
     return {found->texture, true, found->width, found->height, found->core};
 }
 
+void SpriteTextures::TakeInBackgroundPictures() {
+    background_.Collect([this](const engine::Sprite* sprite, RasterizedArt& art) {
+        const auto it = entries_.find(sprite);
+        if (it != entries_.end() && it->second.size == sprite->size) return;  // rasterized since
+        Adopt(*sprite, FreshEntry(*sprite), art);
+    });
+}
+
 void SpriteTextures::EndFrame() {
+    TakeInBackgroundPictures();
     ++frame_;
     if (frame_ % 64 != 0) return;
     for (auto& [sprite, entry] : entries_) {
@@ -192,22 +274,25 @@ void BleedColourIntoTransparent(engine::SpriteImage& image, int passes) {
     const int w = image.width;
     const int h = image.height;
     std::vector<std::uint32_t>& px = image.pixels;
-    std::vector<std::uint32_t> next;
+    // A pass reads the picture as the last pass left it: its new colours are noted and put in
+    // when the pass is over (only pixels next to a shape get one, far fewer than the picture's).
+    std::vector<std::pair<std::size_t, std::uint32_t>> given;
     for (int pass = 0; pass < passes; ++pass) {
-        next = px;
-        bool changed = false;
+        given.clear();
         for (int y = 0; y < h; ++y) {
+            const std::uint32_t* row = px.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
             for (int x = 0; x < w; ++x) {
-                const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
-                if (px[i] != 0) continue;  // covered, or already given a colour
+                if (row[x] != 0) continue;  // covered, or already given a colour
                 // Average the colours of the neighbours that have any.
                 unsigned r = 0, g = 0, b = 0, n = 0;
                 for (int dy = -1; dy <= 1; ++dy) {
+                    const int ny = y + dy;
+                    if (ny < 0 || ny >= h) continue;
+                    const std::uint32_t* near = row + static_cast<std::ptrdiff_t>(dy) * w;
                     for (int dx = -1; dx <= 1; ++dx) {
-                        const int nx = x + dx, ny = y + dy;
-                        if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-                        const std::uint32_t p =
-                            px[static_cast<std::size_t>(ny) * static_cast<std::size_t>(w) + static_cast<std::size_t>(nx)];
+                        const int nx = x + dx;
+                        if ((dx == 0 && dy == 0) || nx < 0 || nx >= w) continue;
+                        const std::uint32_t p = near[nx];
                         if (p == 0) continue;
                         r += p & 0xFFu;
                         g += (p >> 8) & 0xFFu;
@@ -216,12 +301,12 @@ void BleedColourIntoTransparent(engine::SpriteImage& image, int passes) {
                     }
                 }
                 if (n == 0) continue;
-                next[i] = (r / n) | ((g / n) << 8) | ((b / n) << 16);
-                changed = true;
+                given.push_back({static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x),
+                                 (r / n) | ((g / n) << 8) | ((b / n) << 16)});
             }
         }
-        px.swap(next);
-        if (!changed) break;
+        for (const auto& [index, colour] : given) px[index] = colour;
+        if (given.empty()) break;
     }
 }
 

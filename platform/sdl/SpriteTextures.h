@@ -7,6 +7,7 @@
 
 #include "engine/math/Vec2.h"
 #include "engine/render/SpriteArt.h"
+#include "platform/sdl/BackgroundRaster.h"
 #include "platform/sdl/SpriteResample.h"
 
 namespace platform::sdl {
@@ -19,11 +20,13 @@ struct SpritePicture {
     int width = 0;   // exact pictures only: the box, pixels
     int height = 0;
     SDL_Rect core{0, 0, 0, 0};  // exact pictures only: a part with no transparent pixel, in the box
+    const engine::SpriteImage* art = nullptr;  // an exact picture that is the art itself: its pixels
 };
 
 // The textures of sprites. Each sprite's art is rasterized from the art source the first time
 // the sprite is drawn, at kPixelsPerUnit (less for a sprite so large that a side would pass
-// kMaxSide pixels), and kept for the renderer's life.
+// kMaxSide pixels), and kept for the renderer's life. Sprites that will be drawn later can be
+// deferred and then rasterized together, here or on a background thread (RasterizeDeferred).
 //
 // With exact pictures on (for the software renderer, which scales and turns slowly and with
 // an allocation per draw), a sprite asked for at the same size, mirroring and turn in
@@ -49,11 +52,29 @@ public:
     SDL_Texture* Get(const engine::Sprite& sprite);
     // Rasterizes `sprite` now unless it already is (so that its first draw does not wait).
     void Prepare(const engine::Sprite& sprite) { EntryFor(sprite); }
+    // Notes `sprite` for the next RasterizeDeferred unless it is rasterized already.
+    void Defer(const engine::Sprite& sprite);
+    // Rasterizes the deferred sprites that are not yet: now, or on a background thread whose
+    // pictures EndFrame takes in as they are done (a sprite drawn before its picture is in
+    // waits for it, or is rasterized at once if the thread has not begun it).
+    void RasterizeDeferred(bool inBackground);
+    // Whether the background thread still has pictures to make or hand in.
+    bool rasterizingInBackground() const { return background_.active(); }
     // What to draw for `sprite` placed as `placement` says: an exact picture when one is made
     // (or due now), else the rasterized texture for the renderer to place.
     SpritePicture Pick(const engine::Sprite& sprite, const SpritePlacement& placement);
-    // Marks the end of a drawn frame; lets idle pictures go now and then.
+    // Marks the end of a drawn frame; takes in the background thread's finished pictures and
+    // lets idle pictures go now and then.
     void EndFrame();
+    // The resolution a sprite of that size is rasterized at (pixels per unit).
+    static int PixelsPerUnitFor(engine::Vec2 size);
+    // Draws a sprite's art at that resolution and bleeds its colour into the transparent
+    // pixels; touches nothing but its arguments (safe on any thread, given the art source is).
+    static void DrawArt(const engine::SpriteArtSource& art, const engine::Sprite& sprite, RasterizedArt& out);
+    // `picture` mirrored left to right, as the picture of a sprite of `size`. For a sprite
+    // whose art is another's mirror image (SpriteArtSource::MirrorOf) this is exactly what
+    // DrawArt gives (the colour bleed is the same either way round).
+    static void Mirror(const engine::SpriteImage& picture, engine::Vec2 size, RasterizedArt& out);
 
     bool exactPictures() const { return exact_; }
     // Whether a texture holds no transparent pixel (so it may be copied instead of blended).
@@ -81,8 +102,15 @@ private:
         std::uint32_t textureUsed = 0;     // last frame the rasterized texture was drawn
     };
     Entry& EntryFor(const engine::Sprite& sprite);
+    // The sprite's entry made ready for a new picture (an old one let go).
+    Entry& FreshEntry(const engine::Sprite& sprite);
     SDL_Texture* Texture(Entry& entry);
-    void Rasterize(const engine::Sprite& sprite, Entry& entry);
+    // Puts rasterized art into the entry: kept as it is, or made into the texture.
+    void Adopt(const engine::Sprite& sprite, Entry& entry, RasterizedArt& art);
+    void TakeInBackgroundPictures();
+    // Mirrors the kept picture of the sprite `sprite` is the mirror image of; false when
+    // there is none (or pictures are not kept).
+    bool MirrorKept(const engine::Sprite& sprite, RasterizedArt& out) const;
     SDL_Texture* MakeTexture(const engine::SpriteImage& image);
     void Release(Entry& entry);
 
@@ -90,6 +118,8 @@ private:
     const engine::SpriteArtSource& art_;
     bool exact_;
     std::unordered_map<const engine::Sprite*, Entry> entries_;
+    std::vector<const engine::Sprite*> deferred_;
+    BackgroundRaster background_;
     engine::SpriteImage scratch_;
     std::vector<std::uint32_t> converted_;  // pixels in the texture's layout, on their way in
     std::uint32_t frame_ = 1;

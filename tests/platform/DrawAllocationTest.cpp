@@ -9,7 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "app/session/ContentScenes.h"
-#include "app/desktop/ContentAssets.h"
+#include "app/session/ContentAssets.h"
+#include "app/session/ReplayRecorder.h"
 #include "engine/ads/VideoAds.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
@@ -85,29 +86,50 @@ TEST_F(DrawAllocations, SteadyDrawingOfTheAdOverlayAllocatesNothing) {
     EXPECT_EQ(AllocationsOfDraws(20), 0);
 }
 
-TEST(DrawAllocationsOfTheGame, SteadyDrawingOfTheGameSceneAllocatesNothing) {
-#if defined(STEPFALL_ALLOCATIONS_UNCOUNTED)
-    GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
-#else
+#if !defined(STEPFALL_ALLOCATIONS_UNCOUNTED)
+// Heap allocations of 80 steady draws of the "Game" scene once the curtain opens, drawn always
+// or (as the window does) only when a frame changed; `drawn` receives how many were drawn.
+long long AllocationsOfGameDraws(bool ifChanged, long& drawn) {
     session::RegisterContentScenes();
     platform::sdl::FrontEndDef def;
     def.offscreen = true;
     def.ads.enabled = false;
-    platform::sdl::FrontEnd fe(def, desktop::ContentArt(), desktop::ContentSynth());
-    ASSERT_TRUE(fe.ok()) << fe.error();
-    ASSERT_TRUE(engine::SceneManager::Current().LoadSceneNow("Game"));
+    platform::sdl::FrontEnd fe(def, session::ContentArt(), session::ContentSynth());
+    EXPECT_TRUE(fe.ok()) << fe.error();
+    EXPECT_TRUE(engine::SceneManager::Current().LoadSceneNow("Game"));
+    const auto draw = [&] {
+        if (ifChanged)
+            fe.DrawFrameIfChanged();
+        else
+            fe.DrawFrame();
+    };
     for (int i = 0; i < 100; ++i) {  // the curtain opens
         fe.engine().Frame(1.0f / 40.0f);
-        fe.DrawFrame();
+        draw();
     }
     long long total = 0;
+    const long drawnBefore = fe.framesDrawn();
     for (int i = 0; i < 80; ++i) {
         fe.engine().Frame(1.0f / 40.0f);
         const long long before = AllocationCount();
-        fe.DrawFrame();
+        draw();
         total += AllocationCount() - before;
     }
-    EXPECT_EQ(total, 0);
+    drawn = ifChanged ? fe.framesDrawn() - drawnBefore : 80;
+    return total;
+}
+#endif
+
+TEST(DrawAllocationsOfTheGame, SteadyDrawingOfTheGameSceneAllocatesNothing) {
+#if defined(STEPFALL_ALLOCATIONS_UNCOUNTED)
+    GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+#else
+    for (const bool ifChanged : {false, true}) {
+        SCOPED_TRACE(ifChanged ? "DrawFrameIfChanged" : "DrawFrame");
+        long drawn = 0;
+        EXPECT_EQ(AllocationsOfGameDraws(ifChanged, drawn), 0);
+        EXPECT_GT(drawn, 0) << "frames were drawn while counted";
+    }
 #endif
 }
 

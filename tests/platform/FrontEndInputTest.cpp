@@ -124,6 +124,41 @@ TEST_F(FrontEndBotInput, LosingFocusOrBeingHiddenDoesNotPauseTheBot) {
     EXPECT_TRUE(fe.paused());
 }
 
+// Watching a replay: the player's touches and keys never reach the game, a pause only stops
+// the front end, and the engine's screen is the replay's, whatever the window's size.
+class FrontEndWatchInput : public FrontEndInput {
+protected:
+    void SetUp() override {
+        watchOnly = true;
+        FrontEndInput::SetUp();
+    }
+};
+
+TEST_F(FrontEndWatchInput, ThePlayerOnlyWatches) {
+    auto& fe = frontEnd();
+    engine::Screen::SetSize(600, 1000);  // as a replay sets it
+    const InputAction touches[] = {{Kind::TouchDown, 0, {30.0f, 40.0f}},
+                                   {Kind::Tap, InputTranslator::kKeyFinger, {50.0f, 200.0f}},
+                                   {Kind::TouchMove, 0, {35.0f, 40.0f}},
+                                   {Kind::TouchUp, 0, {35.0f, 40.0f}}};
+    for (const InputAction& action : touches) fe.Apply(action, hooks);
+    fe.Apply({Kind::Redraw}, hooks);
+    Frame();
+    EXPECT_EQ(engine::Input::touchCount(), 0);
+    EXPECT_EQ(engine::Screen::width(), 600);
+    EXPECT_EQ(fe.width(), 600);
+    fe.Apply({Kind::TogglePause}, hooks);
+    EXPECT_TRUE(fe.paused());
+    fe.Apply({Kind::TouchDown, 0, {30.0f, 40.0f}}, hooks);  // a tap goes on
+    EXPECT_FALSE(fe.paused());
+    fe.Apply({Kind::Background}, hooks);
+    EXPECT_TRUE(fe.paused());
+    EXPECT_EQ(hooks.pauses, 0);
+    EXPECT_EQ(hooks.resumes, 0);
+    Frame();
+    EXPECT_EQ(engine::Input::touchCount(), 0);
+}
+
 TEST_F(FrontEndInput, PausedScreenSaysSoOverTheDimmedGame) {
     auto& fe = frontEnd();
     FramesAndDraw();

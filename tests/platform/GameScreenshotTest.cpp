@@ -3,14 +3,14 @@
 #include <SDL_image.h>
 
 #include <cmath>
-#include <map>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/session/ContentScenes.h"
-#include "app/desktop/ContentAssets.h"
+#include "app/session/ContentAssets.h"
 #include "app/session/Bot.h"
 #include "engine/events/EventRegistry.h"
 #include "engine/input/Input.h"
@@ -186,7 +186,7 @@ protected:
         auto it = arts_.find(&sprite);
         if (it == arts_.end()) {
             it = arts_.emplace(&sprite, engine::SpriteImage{}).first;
-            if (!desktop::ContentArt().Draw(sprite, 100, it->second)) it->second = {};
+            if (!session::ContentArt().Draw(sprite, 100, it->second)) it->second = {};
         }
         return it->second;
     }
@@ -433,6 +433,30 @@ TEST_F(GameScreenshot, CommandLineScreenshotMatchesTheSameFrameDrawnHere) {
     SDL_FreeSurface(picture);
     EXPECT_EQ(different, 0);
     EXPECT_EQ(Score(), 2) << "both taps jumped";
+}
+
+TEST_F(GameScreenshot, EveryFrameDrawnByPartsEqualsTheSameFrameDrawnWhole) {
+    // Drawn in software, a frame redraws only what the frame before drew over its background
+    // (the colour, or the backdrop): the picture must be the one a whole redraw gives, frame
+    // after frame while the bot climbs, the backdrop's tint drifts and a game ends.
+    SDL_Surface* target = frontEnd_->offscreen()->surface();
+    const std::size_t bytes = static_cast<std::size_t>(target->pitch) * static_cast<std::size_t>(target->h);
+    std::vector<Uint8> byParts(bytes);
+    int differing = 0;
+    for (int frame = 0; frame < 40 * 20 && differing == 0; ++frame) {
+        const session::BotAction a = bot.Decide();
+        if (a.kind == session::BotAction::Kind::Tap) Tap(a.pixel);
+        Frames(1);
+        Draw();
+        std::memcpy(byParts.data(), target->pixels, bytes);
+        frontEnd_->drawer().Invalidate();
+        frontEnd_->drawer().Render();
+        if (std::memcmp(byParts.data(), target->pixels, bytes) != 0) {
+            differing = frame;
+            ADD_FAILURE() << "frame " << frame << " drawn by parts differs from drawn whole";
+        }
+    }
+    EXPECT_GE(Score(), 5) << "the bot climbed while it was drawn";
 }
 
 }  // namespace

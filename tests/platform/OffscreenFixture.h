@@ -80,7 +80,8 @@ protected:
         def.window.width = width;
         def.window.height = height;
         def.playsUnfocused = playsUnfocused;
-        frontEnd_ = std::make_unique<platform::sdl::FrontEnd>(def, art, synth);
+        def.watchOnly = watchOnly;
+        frontEnd_ = std::make_unique<platform::sdl::FrontEnd>(def, startArt ? *startArt : art, synth);
         ASSERT_TRUE(frontEnd_->ok()) << frontEnd_->error();
         auto& scenes = engine::SceneManager::Current();
         scenes.Register("DrawTest", std::move(build));
@@ -89,6 +90,8 @@ protected:
 
     platform::sdl::FrontEnd& frontEnd() { return *frontEnd_; }
     bool playsUnfocused = false;  // FrontEndDef::playsUnfocused of the next Start
+    bool watchOnly = false;       // FrontEndDef::watchOnly of the next Start
+    const engine::SpriteArtSource* startArt = nullptr;  // the next Start's art instead of `art`
 
     // Runs frames of 1/40 s and draws the picture.
     void FramesAndDraw(int frames = 1) {

@@ -1,9 +1,12 @@
 #include "app/headless/runner/Runner.h"
 
+#include <optional>
+
 #include "app/session/CommandLine.h"
 #include "app/session/ContentScenes.h"
 #include "app/session/EngineHooks.h"
 #include "app/session/PlaySession.h"
+#include "app/session/ReplayPlayback.h"
 #include "app/session/Summary.h"
 #include "app/session/TextJoin.h"
 #include "engine/ads/VideoAds.h"
@@ -21,10 +24,11 @@ using session::Join;
 // Taps (script taps, clicks and the bot's) use this finger; held fingers use their own ids.
 constexpr int kTapFinger = 0;
 
-session::PlaySettings PlaySettingsFor(const RunnerOptions& options, const std::vector<ScriptCommand>& script) {
+session::PlaySettings PlaySettingsFor(const RunnerOptions& options, const std::vector<ScriptCommand>& script,
+                                      const session::Replay* replay) {
     session::PlaySettings settings;
     settings.script = script;
-    settings.tapFinger = kTapFinger;
+    settings.tapFinger = replay ? replay->tapFinger : kTapFinger;
     settings.bot = options.bot;
     settings.bouncer = options.game == "bouncer";
     settings.seed = options.seed;
@@ -34,8 +38,9 @@ session::PlaySettings PlaySettingsFor(const RunnerOptions& options, const std::v
 }
 
 // One run: owns the engine and the play session while it lasts.
-int Execute(const RunnerOptions& options, const std::vector<ScriptCommand>& script, RunResult& result) {
-    session::PlaySession play(PlaySettingsFor(options, script), &result.err);
+int Execute(const RunnerOptions& options, const std::vector<ScriptCommand>& script, const session::Replay* replay,
+            RunResult& result) {
+    session::PlaySession play(PlaySettingsFor(options, script, replay), &result.err);
     if (std::string error; !play.OpenTrace(error)) {
         result.err += Join({"stepfall-headless: --trace: ", error, "\n"});
         return 2;
@@ -55,6 +60,8 @@ int Execute(const RunnerOptions& options, const std::vector<ScriptCommand>& scri
     const session::EngineHooks hooks(play);
 
     prefs.Load();  // a missing file is an empty store; a broken one is moved aside and reported
+    std::optional<session::ReplayPlayback> playback;
+    if (replay) playback.emplace(*replay, play).Start(prefs);
     if (!engine::SceneManager::Current().LoadSceneNow(options.scene)) return 1;
 
     std::size_t nextDump = 0;
@@ -62,11 +69,12 @@ int Execute(const RunnerOptions& options, const std::vector<ScriptCommand>& scri
     bool quit = false;
     long frame = 0;
     for (; frame < options.frames && !quit; ++frame) {
+        if (playback) playback->BeforeFrame(frame);
         if (!play.BeforeFrame(frame)) {
             quit = true;
             break;
         }
-        driver.Frame(options.dt);
+        driver.Frame(playback ? playback->FrameSeconds(frame) : options.dt);
         play.AfterFrame(frame);
         for (; nextDump < dumps.size() && dumps[nextDump] <= frame; ++nextDump)
             if (dumps[nextDump] == frame) play.trace().Dump(frame, engine::Time::time());
@@ -95,11 +103,61 @@ std::string TraceClash(const RunnerOptions& options) {
 
 }  // namespace
 
-RunResult Run(const RunnerOptions& options, const std::vector<ScriptCommand>& script) {
+RunResult Run(const RunnerOptions& options, const std::vector<ScriptCommand>& script, const session::Replay* replay) {
     RunResult result;
-    result.exitCode = Execute(options, script, result);
+    result.exitCode = Execute(options, script, replay, result);
     return result;
 }
+
+RunnerOptions OptionsForReplay(const session::Replay& replay, const RunnerOptions& given) {
+    RunnerOptions o;
+    o.game = replay.game;
+    o.scene = replay.scene;
+    o.sceneGiven = true;
+    o.frames = static_cast<int>(replay.frames);
+    o.dt = replay.dt;
+    o.seed = replay.seed;
+    o.screenWidth = replay.screenWidth;
+    o.screenHeight = replay.screenHeight;
+    o.dev = replay.dev;
+    o.adReady = replay.adsReady;
+    o.bot = replay.bot;
+    o.botMiss = replay.botMiss;
+    o.tracePath = given.tracePath;
+    o.dumpFrames = given.dumpFrames;
+    o.replayPath = given.replayPath;
+    return o;
+}
+
+namespace {
+
+// --replay FILE: the file sets the run; only the trace and the dumps come from the command line.
+RunResult RunReplay(const RunnerOptions& given) {
+    RunResult result;
+    auto refuse = [&](const std::string& message) {
+        result.err = message + '\n';
+        result.exitCode = 2;
+        return result;
+    };
+    if (!given.runFlag.empty())
+        return refuse(Join({"stepfall-headless: ", given.runFlag, " cannot be given with --replay (the replay file sets the run)"}));
+    if (!given.tracePath.empty() && session::SameFile(given.tracePath, given.replayPath))
+        return refuse(Join({"stepfall-headless: --trace: '", given.tracePath, "' is the --replay file"}));
+    std::string text;
+    std::string error;
+    if (!session::ReadFile(given.replayPath, text, error))
+        return refuse(Join({"stepfall-headless: --replay: cannot read '", given.replayPath, "': ", error}));
+    session::ParsedReplay parsed = session::ParseReplay(text);
+    if (!parsed.ok()) return refuse(Join({"stepfall-headless: --replay: ", parsed.error}));
+    const RunnerOptions options = OptionsForReplay(parsed.replay, given);
+    session::RegisterContentScenes(options.game);
+    if (!engine::SceneManager::Current().IsRegistered(options.scene))
+        return refuse(Join({"stepfall-headless: --replay: no scene named '", options.scene, "' in the game '",
+                            options.game, "'"}));
+    return Run(options, parsed.commands, &parsed.replay);
+}
+
+}  // namespace
 
 RunResult RunHeadless(std::span<const std::string> args) {
     RunResult result;
@@ -114,6 +172,7 @@ RunResult RunHeadless(std::span<const std::string> args) {
         result.out = UsageText();
         return result;
     }
+    if (!options.replayPath.empty()) return RunReplay(options);
 
     if (std::string clash = TraceClash(options); !clash.empty()) {
         result.err = clash + '\n';

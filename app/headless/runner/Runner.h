@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/headless/runner/RunnerOptions.h"
+#include "app/session/Replay.h"
 #include "app/session/Script.h"
 
 namespace runner {
@@ -23,7 +24,13 @@ RunResult RunHeadless(std::span<const std::string> args);
 // One run with its options read and its script parsed (commands by frame, as ParseScript
 // leaves them). It owns the engine for its duration: it builds a fresh one, loads the scene,
 // runs the frames and tears everything down again, leaving no observer, sink or handler behind.
-RunResult Run(const RunnerOptions& options, const std::vector<ScriptCommand>& script);
+// With `replay`, its store, screen sizes, frame lengths and ad outcomes (the options and script
+// already taken from it, see OptionsForReplay).
+RunResult Run(const RunnerOptions& options, const std::vector<ScriptCommand>& script,
+              const session::Replay* replay = nullptr);
+
+// The options of a run that plays `replay`, keeping the trace and dumps of `given`.
+RunnerOptions OptionsForReplay(const session::Replay& replay, const RunnerOptions& given);
 
 
 }  // namespace runner

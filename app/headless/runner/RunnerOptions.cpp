@@ -37,6 +37,7 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
         // Flags without a value.
         if (flag == "--dev" || flag == "--bot" || flag == "--help") {
             if (hasInlineValue) return fail(Join({"stepfall-headless: ", flag, " takes no value"}));
+            if (flag != "--help" && o.runFlag.empty()) o.runFlag = flag;
             if (flag == "--dev") o.dev = true;
             if (flag == "--bot") o.bot = true;
             if (flag == "--help") o.help = true;
@@ -45,7 +46,8 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
 
         static constexpr std::string_view kValued[] = {"--game",   "--scene",  "--frames",    "--dt",        "--seed",
                                                        "--screen", "--prefs",     "--ad-ready",  "--ad-result",
-                                                       "--script", "--trace",     "--dump-at",   "--bot-miss"};
+                                                       "--script", "--trace",     "--dump-at",   "--bot-miss",
+                                                       "--replay"};
         if (std::find(std::begin(kValued), std::end(kValued), flag) == std::end(kValued))
             return fail(Join({"stepfall-headless: unknown flag '", flag, "' (see --help)"}));
         if (!hasInlineValue) {
@@ -53,6 +55,7 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
             value = args[++i];
         }
 
+        if (flag != "--trace" && flag != "--dump-at" && flag != "--replay" && o.runFlag.empty()) o.runFlag = flag;
         long long whole = 0;
         if (flag == "--scene") {
             if (value.empty()) return fail("stepfall-headless: --scene needs a scene name");
@@ -90,6 +93,9 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
         } else if (flag == "--dump-at") {
             if (!session::ParseWhole(value, 0, INT_MAX, whole)) return fail(Bad(flag, value, "a frame number >= 0"));
             o.dumpFrames.push_back(static_cast<int>(whole));
+        } else if (flag == "--replay") {
+            if (value.empty()) return fail("stepfall-headless: --replay needs a file path");
+            o.replayPath = value;
         } else if (flag == "--bot-miss") {
             if (!session::ParseChance(value, o.botMiss)) return fail(Bad(flag, value, "a chance between 0 and 1"));
         }
@@ -123,6 +129,8 @@ const char* UsageText() {
            "  --trace PATH           JSON Lines trace of events, log lines, loads and dumps\n"
            "  --dump-at FRAME        dump every scene object into the trace at the end of FRAME\n"
            "                         (repeatable)\n"
+           "  --replay FILE          play a replay file (docs/headless-runner.md); it sets the run,\n"
+           "                         so only --trace and --dump-at may come with it\n"
            "  --help                 this text\n"
            "Exit codes: 0 done, 1 the run failed, 2 bad command line or script.\n";
 }

@@ -28,6 +28,8 @@ struct RunnerOptions {
     float botMiss = 0.0f;                 // 0..1, chance that a bot step tap picks the wrong side
     std::string tracePath;                // empty: no trace
     std::vector<int> dumpFrames;          // frames whose end is dumped into the trace, ascending
+    std::string replayPath;               // non-empty: play this replay file (it sets the run)
+    std::string runFlag;                  // the first flag given that a replay sets (for its message)
     bool help = false;                    // print the usage and exit
 };
 

@@ -35,6 +35,7 @@ struct ComponentAccess {
     static Vec2& PendingImpulse(Rigidbody2D& r) { return r.pendingImpulse_; }
     static float& Mass(Rigidbody2D& r) { return r.mass_; }
     static bool& AutoMass(Rigidbody2D& r) { return r.autoMass_; }
+    static int BuiltInShape(const Collider2D& c) { return c.builtInShape_; }
 };
 
 // A collider's shape in the frame of the Box2D body it sits on, scale applied.
@@ -63,19 +64,18 @@ struct BodyRecord {
     bool massDirty = false;  // fixtures or settings changed: recompute or re-apply the mass
 };
 
-// Everything a collider's placement and shape follow from, read without any math: when none
-// of it changed (and, below a parent, the transform's world version did not either), the
-// collider needs no sync.
-struct ColliderInputs {
-    Vec3 localPosition;
-    Quat localRotation;
-    Vec3 localScale;
-    const Transform* parent = nullptr;
+// What the sync compares on every step to find the colliders that need no work, one per
+// collider slot, kept apart from the records so that the scan over them reads little memory.
+// Any change to the transform or an ancestor (a rigid body's transform included) changes its
+// world version, so only the collider's own fields are kept besides.
+struct ColliderWatch {
+    const Collider2D* owner = nullptr;      // null: a free slot
+    const Transform* transform = nullptr;   // the owner's
+    std::uint32_t worldVersion = 0;         // the transform's world version at the last sync
+    bool synced = false;                    // false: a fixture to build, or the watch is stale
+    bool trigger = false;                   // the collider's fields at the last sync
     Vec2 offset;
     ColliderShape2D shape;
-    bool trigger = false;
-
-    bool operator==(const ColliderInputs&) const = default;
 };
 
 // One Collider2D and its Box2D fixture.
@@ -92,8 +92,6 @@ struct ColliderRecord {
     float syncedAngle = 0.0f;        // ... and the body's angle from it, radians
     bool syncedAngleKnown = false;
     std::uint32_t serial = 0;  // new for every fixture built; names it in overlap pairs
-    ColliderInputs inputs;     // as of the last sync
-    std::uint32_t worldVersion = 0;  // the transform's world version at the last sync
 };
 
 // A contact that began in a step, waiting for DispatchContacts.
@@ -139,7 +137,10 @@ struct PhysicsState {
     std::vector<BodyRecord> bodies;
     std::vector<int> freeBodies;
     std::vector<ColliderRecord> colliders;
+    std::vector<ColliderWatch> watches;  // by the same index as colliders
     std::vector<int> freeColliders;
+    std::vector<int> liveColliders;  // the slots in use, ascending: the order every pass keeps
+    std::vector<int> sensors;  // colliders whose fixture is a sensor, by index, ascending
     std::vector<PendingContact> contacts;
     std::vector<OverlapPair> overlaps;          // trigger pairs overlapping after the last step
     std::vector<OverlapPair> previousOverlaps;  // ... and after the step before

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PhysicsTestSupport.h"
 
 using engine::Physics2D;
@@ -82,6 +84,75 @@ TEST_F(TriggerContactTest, InactiveOrDisabledTriggerReportsNothingAndWorksAgainW
     Steps(1);
     EXPECT_EQ(Count("Hazard", "Box"), 2) << "re-enabled while overlapping: a new begin";
     EXPECT_EQ(Count("Box", "Hazard"), 2);
+}
+
+// A rebuilt shape counts as a new begin for what it overlaps; values written again unchanged, or
+// a zero of the other sign, rebuild nothing.
+TEST_F(TriggerContactTest, ANewShapeBeginsAgainAndTheSameShapeDoesNot) {
+    Box("Box", {0.0f, 0.0f}, {4.0f, 4.0f});
+    auto& square = Box("Square", {0.0f, 0.0f});
+    square.isTrigger = true;
+    auto& round = Circle("Round", {0.0f, 0.0f});
+    round.isTrigger = true;
+    Steps(1);
+    ASSERT_EQ(Count("Box", "Square"), 1);
+    ASSERT_EQ(Count("Box", "Round"), 1);
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        int squareBegins;
+        int roundBegins;
+    } cases[] = {
+        {"the same values written again",
+         [&] {
+             square.size = engine::Vec2{square.size};
+             square.offset = engine::Vec2{square.offset};
+             round.radius = float{round.radius};
+         },
+         0, 0},
+        {"an offset of -0 for 0", [&] { square.offset = {-0.0f, -0.0f}; }, 0, 0},
+        {"a wider box", [&] { square.size = {2.0f, 1.0f}; }, 1, 0},
+        {"a moved centre", [&] { square.offset = {0.5f, 0.0f}; }, 1, 0},
+        {"a larger circle", [&] { round.radius = 0.75f; }, 0, 1},
+        {"a moved circle centre", [&] { round.offset = {0.0f, 0.25f}; }, 0, 1},
+    };
+    for (const auto& c : cases) {
+        const int square0 = Count("Box", "Square");
+        const int round0 = Count("Box", "Round");
+        c.change();
+        Steps(2);
+        EXPECT_EQ(Count("Box", "Square") - square0, c.squareBegins) << c.what;
+        EXPECT_EQ(Count("Box", "Round") - round0, c.roundBegins) << c.what;
+    }
+}
+
+// Becoming a trigger, ceasing to be one, and losing the rigid body its trigger sat on: the
+// tracker follows each at the next step.
+TEST_F(TriggerContactTest, TriggerTrackingFollowsTheFlagAndTheBodyItSitsOn) {
+    Box("Box", {0.0f, 0.0f}, {4.0f, 4.0f});
+    auto& wall = Box("Wall", {0.0f, 0.0f});
+    Steps(1);
+    EXPECT_EQ(Count("Box", "Wall"), 0) << "two solid non-dynamic colliders never meet";
+    wall.isTrigger = true;
+    Steps(1);
+    EXPECT_EQ(Count("Box", "Wall"), 1);
+    wall.isTrigger = false;
+    Steps(2);
+    EXPECT_EQ(Count("Box", "Wall"), 1);
+    wall.isTrigger = true;
+    Steps(1);
+    EXPECT_EQ(Count("Box", "Wall"), 2);
+
+    auto& body = wall.gameObject().AddComponent<Rigidbody2D>();
+    body.bodyType = RigidbodyType2D::Kinematic;
+    Steps(1);
+    EXPECT_EQ(Count("Box", "Wall"), 3) << "moved onto the new body: a new fixture";
+    body.SetEnabled(false);  // its fixtures go with its Box2D body
+    Steps(1);
+    EXPECT_EQ(Count("Box", "Wall"), 4) << "back on a body of its own, still a trigger";
+    Steps(2);
+    EXPECT_EQ(Count("Box", "Wall"), 4);
 }
 
 // A receiver that deactivates another object when a contact reaches it.
