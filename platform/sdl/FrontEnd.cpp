@@ -229,7 +229,7 @@ void FrontEnd::PollEvents(GameHooks& hooks) {
     }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (!watchOnly_) keys_.OnEvent(event);
+        if (!watchOnly_) ApplyKeyEvent(keys_, event);
         Apply(input_.Translate(event, metrics), hooks);
     }
 }

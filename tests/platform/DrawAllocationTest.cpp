@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/session/ContentScenes.h"
-#include "app/desktop/ContentAssets.h"
+#include "app/session/ContentAssets.h"
 #include "app/session/ReplayRecorder.h"
 #include "engine/ads/VideoAds.h"
 #include "engine/render/Camera.h"
@@ -94,7 +94,7 @@ long long AllocationsOfGameDraws(bool ifChanged, long& drawn) {
     platform::sdl::FrontEndDef def;
     def.offscreen = true;
     def.ads.enabled = false;
-    platform::sdl::FrontEnd fe(def, desktop::ContentArt(), desktop::ContentSynth());
+    platform::sdl::FrontEnd fe(def, session::ContentArt(), session::ContentSynth());
     EXPECT_TRUE(fe.ok()) << fe.error();
     EXPECT_TRUE(engine::SceneManager::Current().LoadSceneNow("Game"));
     const auto draw = [&] {
