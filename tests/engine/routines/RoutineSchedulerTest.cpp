@@ -208,6 +208,23 @@ TEST_F(RoutineSchedulerTest, TimedWaitsStayDueWhileOthersStopEndOrStart) {
     EXPECT_EQ(last, 4) << "a wait begun after every timed wait ended";
 }
 
+// A clock's list is walked only once one of its waits may be due, so the walk that resumes the
+// shorter wait must keep the longer ones due on their own frames.
+TEST_F(RoutineSchedulerTest, LongerWaitsStayDueAfterShorterOnesOnTheSameClockResume) {
+    for (Clock clock : {Clock::Game, Clock::Real}) {
+        std::int64_t shorter = -1, longer = -1, longest = -1;
+        const std::uint64_t start = frame;
+        scheduler.Start(WaitOnce(clock, 0.1f, &frame, &longer));
+        scheduler.Start(WaitOnce(clock, 0.04f, &frame, &shorter));
+        scheduler.Start(WaitOnce(clock, 0.16f, &frame, &longest));
+        for (int i = 0; i < 10; ++i) Step(0.02);
+        EXPECT_EQ(shorter - static_cast<std::int64_t>(start), 2);
+        EXPECT_EQ(longer - static_cast<std::int64_t>(start), 5);
+        EXPECT_EQ(longest - static_cast<std::int64_t>(start), 8);
+        EXPECT_EQ(scheduler.RunningCount(), 0);
+    }
+}
+
 // --- Ending routines -------------------------------------------------------------------------
 
 Routine HoldTokenForever(int* live) {
