@@ -36,8 +36,9 @@ public:
     void FillVertical(const S& shape, Color top, Color bottom) {
         const Extent e = shape.extent();
         const float span = std::max(e.maxY - e.minY, 1e-6f);
-        Paint(shape, [=](Vec2 p) { return Color::Lerp(bottom, top, std::clamp((p.y - e.minY) / span, 0.0f, 1.0f)); },
-              0.0f);
+        // The colour depends on the height only: worked out once a row.
+        Paint<kColourByRow>(
+            shape, [=](Vec2 p) { return Color::Lerp(bottom, top, std::clamp((p.y - e.minY) / span, 0.0f, 1.0f)); }, 0.0f);
     }
     // A blurred fill: the edge fades over `blur` units either side (shadows and glows).
     template <class S>
@@ -89,7 +90,9 @@ private:
         return t * t * (3.0f - 2.0f * t);
     }
 
-    template <class S, class ColorAt>
+    static constexpr bool kColourByRow = true;  // Paint: colorAt reads only the height of its point
+
+    template <bool ColourByRow = false, class S, class ColorAt>
     void Paint(const S& shape, ColorAt colorAt, float blur, bool erase = false) {
         const Extent e = shape.extent().Grow(blur + 2.0f * pixel());
         const float f = static_cast<float>(ppu_);
@@ -102,12 +105,16 @@ private:
         for (int iy = y0; iy <= y1; ++iy) {
             const float y = rowY_[static_cast<std::size_t>(iy)];
             Premultiplied* row = pixels_.data() + static_cast<std::size_t>(iy) * static_cast<std::size_t>(width_);
+            Color rowColour{};
+            if constexpr (ColourByRow) rowColour = colorAt(Vec2{0.0f, y});
             for (int ix = x0; ix <= x1; ++ix) {
                 const Vec2 p{columnX_[static_cast<std::size_t>(ix)], y};
                 const float k = blur > 0.0f ? SoftCoverage(shape(p), blur) : Coverage(shape, p);
                 if (k <= 0.0f) continue;
                 if (erase)
                     Clear(row[ix], k);
+                else if constexpr (ColourByRow)
+                    Blend(row[ix], rowColour, k);
                 else
                     Blend(row[ix], colorAt(p), k);
             }

@@ -237,6 +237,7 @@ void FrontEnd::PollEvents(GameHooks& hooks) {
 void FrontEnd::DrawFrame() {
     drawer_->Prepare(width_, height_);
     RenderPrepared();
+    look_.Forget();  // what this drew was not written down
 }
 
 bool FrontEnd::DrawFrameIfChanged() {

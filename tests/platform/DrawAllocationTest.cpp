@@ -91,24 +91,38 @@ TEST(DrawAllocationsOfTheGame, SteadyDrawingOfTheGameSceneAllocatesNothing) {
     GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
 #else
     session::RegisterContentScenes();
-    platform::sdl::FrontEndDef def;
-    def.offscreen = true;
-    def.ads.enabled = false;
-    platform::sdl::FrontEnd fe(def, desktop::ContentArt(), desktop::ContentSynth());
-    ASSERT_TRUE(fe.ok()) << fe.error();
-    ASSERT_TRUE(engine::SceneManager::Current().LoadSceneNow("Game"));
-    for (int i = 0; i < 100; ++i) {  // the curtain opens
-        fe.engine().Frame(1.0f / 40.0f);
-        fe.DrawFrame();
+    // Both ways of drawing: always, and (the window's) only a frame that changed.
+    for (const bool ifChanged : {false, true}) {
+        SCOPED_TRACE(ifChanged ? "DrawFrameIfChanged" : "DrawFrame");
+        platform::sdl::FrontEndDef def;
+        def.offscreen = true;
+        def.ads.enabled = false;
+        platform::sdl::FrontEnd fe(def, desktop::ContentArt(), desktop::ContentSynth());
+        ASSERT_TRUE(fe.ok()) << fe.error();
+        ASSERT_TRUE(engine::SceneManager::Current().LoadSceneNow("Game"));
+        auto draw = [&] {
+            if (ifChanged)
+                fe.DrawFrameIfChanged();
+            else
+                fe.DrawFrame();
+        };
+        for (int i = 0; i < 100; ++i) {  // the curtain opens
+            fe.engine().Frame(1.0f / 40.0f);
+            draw();
+        }
+        long long total = 0;
+        const long drawnBefore = fe.framesDrawn();
+        for (int i = 0; i < 80; ++i) {
+            fe.engine().Frame(1.0f / 40.0f);
+            const long long before = AllocationCount();
+            draw();
+            total += AllocationCount() - before;
+        }
+        EXPECT_EQ(total, 0);
+        if (ifChanged) {
+            EXPECT_GT(fe.framesDrawn() - drawnBefore, 0) << "frames were drawn while counted";
+        }
     }
-    long long total = 0;
-    for (int i = 0; i < 80; ++i) {
-        fe.engine().Frame(1.0f / 40.0f);
-        const long long before = AllocationCount();
-        fe.DrawFrame();
-        total += AllocationCount() - before;
-    }
-    EXPECT_EQ(total, 0);
 #endif
 }
 
