@@ -4,7 +4,7 @@
 #include <ctime>
 #include <filesystem>
 
-#include "app/desktop/ContentAssets.h"
+#include "app/session/ContentAssets.h"
 #include "app/session/ScriptPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/prefs/PrefsFiles.h"
@@ -115,7 +115,7 @@ void PreloadClips(platform::sdl::FrontEnd& frontEnd) {
     platform::sdl::MixerAudioBackend* audio = frontEnd.audio();
     if (!audio) return;
     std::vector<const engine::AudioClip*> clips;
-    ClipsToPreload(clips);
+    session::ClipsToPreload(clips);
     for (const engine::AudioClip* clip : clips) audio->Preload(*clip);
 }
 

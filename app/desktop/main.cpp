@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/ContentAssets.h"
+#include "app/session/ContentAssets.h"
 #include "app/desktop/DesktopOptions.h"
 #include "app/desktop/DesktopSession.h"
 #include "app/session/CommandLine.h"
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    platform::sdl::FrontEnd frontEnd(def, desktop::ContentArt(), desktop::ContentSynth());
+    platform::sdl::FrontEnd frontEnd(def, session::ContentArt(), session::ContentSynth());
     if (!frontEnd.ok()) {
         if (def.offscreen)
             std::fprintf(stderr, "stepfall: %s\n", frontEnd.error().c_str());

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/ContentAssets.h"
+#include "app/session/ContentAssets.h"
 #include "app/session/ContentScenes.h"
 #include "app/session/EngineHooks.h"
 #include "app/session/ScriptPlayer.h"
@@ -58,7 +58,7 @@ std::string StartScene(const web::WebOptions& options) {
 // Synthesizes every clip the game plays ahead, so that no sound is made while playing.
 void PreloadClips(platform::web::WebAudioBackend& audio) {
     std::vector<const engine::AudioClip*> clips;
-    desktop::ClipsToPreload(clips);
+    session::ClipsToPreload(clips);
     for (const engine::AudioClip* clip : clips) audio.Preload(*clip);
 }
 
@@ -94,6 +94,19 @@ EMSCRIPTEN_KEEPALIVE const char* stepfall_rect(const char* name) {
     return g_reply.c_str();
 }
 
+// The engine's touches in this frame, as "[[finger, phase], ...]" (phase: 0 began, 1 moved,
+// 2 stationary, 3 ended, 4 canceled).
+EMSCRIPTEN_KEEPALIVE const char* stepfall_touches() {
+    if (!g_session || !g_session->test()) return nullptr;
+    g_reply = "[";
+    for (const engine::Touch& t : engine::Input::touches()) {
+        if (g_reply.size() > 1) g_reply += ',';
+        g_reply += '[' + std::to_string(t.fingerId) + ',' + std::to_string(static_cast<int>(t.phase)) + ']';
+    }
+    g_reply += ']';
+    return g_reply.c_str();
+}
+
 // An on-screen control (TouchControls::Control) pressed or released on the page.
 EMSCRIPTEN_KEEPALIVE void stepfall_control(int control, int down) {
     if (!g_session) return;
@@ -117,7 +130,8 @@ int main(int argc, char** argv) {
     if (!g_session->OpenTrace(error)) std::fprintf(stderr, "stepfall: trace: %s\n", error.c_str());
     platform::web::WebFrontEndDef def;
     def.seed = options.seed;
-    g_frontEnd = std::make_unique<platform::web::WebFrontEnd>(def, desktop::ContentArt(), desktop::ContentSynth());
+    def.escapePauses = options.game != content::GameId::Bouncer;  // the cloud-bouncer's screens take Escape for "back"
+    g_frontEnd = std::make_unique<platform::web::WebFrontEnd>(def, session::ContentArt(), session::ContentSynth());
     g_frontEnd->SetHooks(*g_session);
     // The engine stands now: the session observes it for the page's life.
     g_hooks = std::make_unique<session::EngineHooks>(g_session->play());

@@ -14,7 +14,7 @@
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/InputTranslator.h"
-#include "platform/sdl/KeyAxes.h"
+#include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlRuntime.h"
 #include "platform/sdl/UrlOpener.h"
 
@@ -125,7 +125,7 @@ private:
     UrlOpener links_;
     engine::Preferences prefs_;
     InputTranslator input_;
-    KeyAxes keys_;
+    platform::KeyAxes keys_;
     FramePacer pacer_;
     WholeFrames wholeFrames_;
     GameHooks noHooks_;

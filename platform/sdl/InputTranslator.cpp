@@ -1,5 +1,7 @@
 #include "platform/sdl/InputTranslator.h"
 
+#include "platform/sdl/SdlKeys.h"
+
 namespace platform::sdl {
 
 InputAction InputTranslator::Translate(const SDL_Event& e, const WindowMetrics& window) {
@@ -57,16 +59,14 @@ InputAction InputTranslator::Translate(const SDL_Event& e, const WindowMetrics& 
 
         case SDL_KEYDOWN: {
             if (e.key.repeat) return {};
-            switch (e.key.keysym.sym) {
-                case SDLK_LEFT:
-                case SDLK_a: return {Kind::Tap, kKeyFinger, {pw * 0.25f, ph * 0.5f}};
-                case SDLK_RIGHT:
-                case SDLK_d: return {Kind::Tap, kKeyFinger, {pw * 0.75f, ph * 0.5f}};
-                case SDLK_p: return {Kind::TogglePause};
-                case SDLK_F5: return {Kind::SaveRun};
-                case SDLK_ESCAPE: return escapePauses ? InputAction{Kind::TogglePause} : InputAction{};
-                default: return {};
+            if (e.key.keysym.sym == SDLK_F5) return {Kind::SaveRun};
+            switch (platform::CommandOf(KeyFromSdl(e.key.keysym.sym), escapePauses)) {
+                case platform::KeyCommand::TapLeft: return {Kind::Tap, kKeyFinger, {pw * 0.25f, ph * 0.5f}};
+                case platform::KeyCommand::TapRight: return {Kind::Tap, kKeyFinger, {pw * 0.75f, ph * 0.5f}};
+                case platform::KeyCommand::TogglePause: return {Kind::TogglePause};
+                case platform::KeyCommand::None: return {};
             }
+            return {};
         }
         default: return {};
     }

@@ -8,6 +8,8 @@ extern "C" {
 void sf_canvas_fit(int* width, int* height);
 // Starts a frame: the whole canvas in one colour.
 void sf_frame_begin(int r, int g, int b);
+// Ends a frame: what is batched is drawn.
+void sf_frame_end();
 // Keeps a sprite's picture (RGBA bytes, straight alpha) under `id`.
 void sf_sprite_create(int id, const std::uint32_t* pixels, int width, int height);
 // Draws picture `id` (a plain box of the colour when it has none) into a box, turned `angle`

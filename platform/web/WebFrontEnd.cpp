@@ -18,8 +18,6 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 
-WebFrontEnd* g_frontEnd = nullptr;  // the one the page's callbacks and the load observer report to
-
 // The overlays drawn with the page's canvas.
 class CanvasPainter final : public platform::OverlayPainter {
 public:
@@ -34,9 +32,9 @@ public:
     }
 };
 
-EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*) {
-    WebFrontEnd* fe = g_frontEnd;
-    if (!fe) return EM_FALSE;
+// The page's callbacks carry the front end as their user data.
+EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* user) {
+    auto* fe = static_cast<WebFrontEnd*>(user);
     WebAudioBackend::GestureSeen();
     const float ratio = fe->pixelRatio();
     for (int i = 0; i < e->numTouches; ++i) {
@@ -52,9 +50,9 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*) {
     return EM_TRUE;  // no scrolling, no zoom, no mouse events made up from the touch
 }
 
-EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void*) {
-    WebFrontEnd* fe = g_frontEnd;
-    if (!fe || e->button != 0) return EM_FALSE;
+EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* user) {
+    auto* fe = static_cast<WebFrontEnd*>(user);
+    if (e->button != 0) return EM_FALSE;
     const float ratio = fe->pixelRatio();
     const float x = static_cast<float>(e->targetX) * ratio, y = static_cast<float>(e->targetY) * ratio;
     switch (type) {
@@ -68,36 +66,35 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void*) {
     return EM_TRUE;
 }
 
-EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void*) {
-    WebFrontEnd* fe = g_frontEnd;
-    if (!fe || e->ctrlKey || e->altKey || e->metaKey) return EM_FALSE;
-    const std::string_view code = e->code;
-    const bool left = code == "ArrowLeft" || code == "KeyA";
-    const bool right = code == "ArrowRight" || code == "KeyD";
-    const bool pause = code == "KeyP" || code == "Escape";
-    if (!left && !right && !pause) return EM_FALSE;
-    WebAudioBackend::GestureSeen();
-    if (e->repeat) return EM_TRUE;
-    if (pause)
-        fe->TogglePause();
-    else
-        fe->KeyTap(right);
-    return EM_TRUE;
+EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* user) {
+    auto* fe = static_cast<WebFrontEnd*>(user);
+    const platform::Key key = platform::KeyFromCode(e->code);
+    if (key == platform::Key::Other) return EM_FALSE;
+    const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
+    // A shortcut of the browser's stays the browser's; a release always counts.
+    if (down && (e->ctrlKey || e->altKey || e->metaKey)) return EM_FALSE;
+    if (down) WebAudioBackend::GestureSeen();
+    fe->Key(key, down, e->repeat != 0);
+    return EM_TRUE;  // no scrolling by arrows or Space, no page back by Backspace
 }
 
-EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
-    if (g_frontEnd) g_frontEnd->PageHidden(e->hidden != 0);
+EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* user) {
+    static_cast<WebFrontEnd*>(user)->KeysLost();
     return EM_FALSE;
 }
 
-EM_BOOL OnAnimationFrame(double nowMs, void*) { return g_frontEnd && g_frontEnd->AnimationFrame(nowMs); }
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) {
+    static_cast<WebFrontEnd*>(user)->PageHidden(e->hidden != 0);
+    return EM_FALSE;
+}
+
+EM_BOOL OnAnimationFrame(double nowMs, void* user) { return static_cast<WebFrontEnd*>(user)->AnimationFrame(nowMs); }
 
 }  // namespace
 
 void WebFrontEnd::OnSceneLoaded(const std::string& name) {
-    if (!g_frontEnd) return;
-    g_frontEnd->drawer_.SceneLoaded();
-    g_frontEnd->hooks_->SceneLoaded(name);
+    drawer_.SceneLoaded();
+    hooks_->SceneLoaded(name);
 }
 
 WebFrontEnd::WebFrontEnd(const WebFrontEndDef& def, const engine::SpriteArtSource& art, const engine::ClipSynth& synth)
@@ -107,22 +104,22 @@ WebFrontEnd::WebFrontEnd(const WebFrontEndDef& def, const engine::SpriteArtSourc
       ads_(def.ads),
       drawer_(art),
       fallbackFrameRate_(def.fallbackFrameRate),
+      escapePauses_(def.escapePauses),
       engine_(def.seed) {
     engine::AudioBackend::SetCurrent(&audio_);
     engine::VideoAds::SetCurrent(&ads_);
     engine::Application::SetLinkOpener(&links_);
-    g_frontEnd = this;
-    engine::SceneManager::Current().SetLoadObserver(&WebFrontEnd::OnSceneLoaded);
+    engine::SceneManager::Current().SetLoadObserver(
+        engine::SceneManager::LoadObserver::Bind<&WebFrontEnd::OnSceneLoaded>(this));
     prefs_.Load();
     engine::Preferences::SetCurrent(&prefs_);
     RefreshScreenSize();
 }
 
 WebFrontEnd::~WebFrontEnd() {
-    if (g_frontEnd == this) {
-        engine::SceneManager::Current().SetLoadObserver(nullptr);
-        g_frontEnd = nullptr;
-    }
+    engine::SceneManager& scenes = engine::SceneManager::Current();
+    if (scenes.GetLoadObserver() == engine::SceneManager::LoadObserver::Bind<&WebFrontEnd::OnSceneLoaded>(this))
+        scenes.SetLoadObserver(nullptr);
     engine::AudioBackend::SetCurrent(nullptr);
     engine::VideoAds::SetCurrent(nullptr);
     engine::Application::SetLinkOpener(nullptr);
@@ -130,19 +127,22 @@ WebFrontEnd::~WebFrontEnd() {
 }
 
 void WebFrontEnd::Start() {
-    emscripten_set_touchstart_callback(kCanvas, nullptr, EM_FALSE, OnTouch);
-    emscripten_set_touchmove_callback(kCanvas, nullptr, EM_FALSE, OnTouch);
-    emscripten_set_touchend_callback(kCanvas, nullptr, EM_FALSE, OnTouch);
-    emscripten_set_touchcancel_callback(kCanvas, nullptr, EM_FALSE, OnTouch);
-    emscripten_set_mousedown_callback(kCanvas, nullptr, EM_FALSE, OnMouse);
-    emscripten_set_mousemove_callback(kCanvas, nullptr, EM_FALSE, OnMouse);
+    void* self = this;
+    emscripten_set_touchstart_callback(kCanvas, self, EM_FALSE, OnTouch);
+    emscripten_set_touchmove_callback(kCanvas, self, EM_FALSE, OnTouch);
+    emscripten_set_touchend_callback(kCanvas, self, EM_FALSE, OnTouch);
+    emscripten_set_touchcancel_callback(kCanvas, self, EM_FALSE, OnTouch);
+    emscripten_set_mousedown_callback(kCanvas, self, EM_FALSE, OnMouse);
+    emscripten_set_mousemove_callback(kCanvas, self, EM_FALSE, OnMouse);
     // Released anywhere: a press that leaves the canvas still ends.
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnMouse);
-    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnKey);
-    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_FALSE, OnMouse);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_FALSE, OnKey);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_FALSE, OnKey);
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_FALSE, OnBlur);
+    emscripten_set_visibilitychange_callback(self, EM_FALSE, OnVisibility);
     sf_listen_pagehide();
     clock_.Restart();
-    emscripten_request_animation_frame_loop(OnAnimationFrame, nullptr);
+    emscripten_request_animation_frame_loop(OnAnimationFrame, self);
 }
 
 int WebFrontEnd::FrameRate() const {
@@ -215,6 +215,18 @@ void WebFrontEnd::MouseUp() {
     Up(kMouseFinger, mouse_);
 }
 
+void WebFrontEnd::Key(platform::Key key, bool down, bool repeat) {
+    // As on the desktop: the named axes and buttons first, then what the press does besides.
+    keys_.OnKey(key, down, repeat);
+    if (!down || repeat) return;
+    switch (platform::CommandOf(key, escapePauses_)) {
+        case platform::KeyCommand::TapLeft: KeyTap(false); break;
+        case platform::KeyCommand::TapRight: KeyTap(true); break;
+        case platform::KeyCommand::TogglePause: TogglePause(); break;
+        case platform::KeyCommand::None: break;
+    }
+}
+
 void WebFrontEnd::KeyTap(bool right) {
     const engine::Vec2 pixel{static_cast<float>(width_) * (right ? 0.75f : 0.25f), static_cast<float>(height_) * 0.5f};
     if (paused_) {
@@ -269,6 +281,7 @@ void WebFrontEnd::SetPaused(bool paused, bool byHiding) {
         for (int finger = 0; finger <= kMaxFingers; ++finger)
             if (finger == kMouseFinger ? mouseHeld_ : fingers_[static_cast<std::size_t>(finger - 1)].used)
                 swallowed_ |= 1u << finger;
+        keys_.ReleaseAll();
         hooks_->Pause();
     } else {
         hooks_->Resume();
@@ -304,6 +317,7 @@ void WebFrontEnd::Draw() {
         if (ads_.isShowing()) platform::PaintAdOverlay(painter, ads_, width_, height_);
         if (paused_) platform::PaintPauseOverlay(painter, width_, height_, "Tap or press P to continue");
     }
+    sf_frame_end();
 }
 
 bool WebFrontEnd::AnimationFrame(double nowMs) {

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteArt.h"
 #include "platform/common/FrameClock.h"
 #include "platform/common/GameHooks.h"
+#include "platform/common/KeyAxes.h"
 #include "platform/common/OverlayAdService.h"
 #include "platform/web/LocalStoragePrefs.h"
 #include "platform/web/WebAudioBackend.h"
@@ -24,6 +25,7 @@ struct WebFrontEndDef {
     std::string prefsKey = LocalStoragePrefs::kDefaultKey;   // the localStorage key of the preferences
     std::uint64_t seed = 1;                                  // the engine's random seed
     int fallbackFrameRate = 40;                              // frames per second while the game sets no target
+    bool escapePauses = true;                                // false: Escape is only the button "Cancel"
 };
 
 // The browser game: owns the engine and every backend behind it (the page's canvas, touch,
@@ -34,13 +36,15 @@ struct WebFrontEndDef {
 // and draws the scenes, then the ad overlay and the pause screen.
 //
 // Input: each finger is one touch numbered 1 to 10 for as long as it is down; the left mouse
-// button is touch 0; Left/A and Right/D tap the middle of the left and right quarter (touch 11);
-// P or Escape pauses and resumes. The touch handlers prevent the browser's default, so there is
+// button is touch 0; the keys are the desktop's (platform::KeyAxes: the named axis and buttons;
+// Left/A and Right/D also tap the middle of the left and right quarter, touch 11; P, and Escape
+// unless the game takes it for "back", pauses and resumes; a pause or a lost focus lets go of
+// every key). The touch handlers prevent the browser's default, so there is
 // no scrolling, no tap delay and no mouse click made up from a touch. While an ad shows, the
 // overlay takes every touch; while paused, a press resumes and is not a touch of the game.
 // A hidden page (visibilitychange, pagehide) pauses and saves the preferences; it resumes when
 // it shows again, unless the player had paused it. It is the engine's scene-load observer while
-// it lives (one front end at a time).
+// it lives, and the page's callbacks carry it as their user data.
 class WebFrontEnd {
 public:
     static constexpr int kMouseFinger = 0;
@@ -70,7 +74,10 @@ public:
     void MouseDown(float x, float y);
     void MouseMove(float x, float y);
     void MouseUp();
-    void KeyTap(bool right);
+    // A key of the page went down (`repeat`: held) or up.
+    void Key(platform::Key key, bool down, bool repeat);
+    // The page lost the keyboard: every key is let go.
+    void KeysLost() { keys_.ReleaseAll(); }
     void TogglePause() { SetPaused(!paused_, false); }
     void PageHidden(bool hidden);
     void PageLeft();
@@ -91,7 +98,8 @@ private:
     void Move(int finger, engine::Vec2 pixel);
     void Up(int finger, engine::Vec2 pixel);
     int FingerNumber(long identifier, bool claim);
-    static void OnSceneLoaded(const std::string& name);
+    void KeyTap(bool right);
+    void OnSceneLoaded(const std::string& name);
 
     struct Slot {
         bool used = false;
@@ -109,7 +117,9 @@ private:
     GameHooks noHooks_;
     GameHooks* hooks_ = &noHooks_;
     std::array<Slot, kMaxFingers> fingers_{};
+    KeyAxes keys_;
     int fallbackFrameRate_;
+    bool escapePauses_;
     int width_ = 0;
     int height_ = 0;
     float pixelRatio_ = 1.0f;

@@ -1,22 +1,24 @@
 // The page side of the browser front end (linked with --js-library): drawing on the page's
-// canvas with its 2D context, Web Audio voices, localStorage, links. C++ calls these through
-// the declarations in platform/web/Bridge.h. Positions are canvas pixels, origin top left.
+// canvas (WebGL or its 2D context), Web Audio voices, localStorage, links. C++ calls these
+// through the declarations in platform/web/Bridge.h. Positions are canvas pixels, origin top left.
+//
+// Drawing goes through one of two drawers with the same calls (begin, sprite, fill, text, end):
+// SF.Canvas2d (the 2D context, the default) and SF.Gl (textured quads, batched). Module.drawer
+// asks for one ('webgl' or '2d', from the page's ?draw=); without WebGL the 2D one draws.
+// Both read the sprite pictures from SF.sprites (one canvas each, rasterized once by C++).
 mergeInto(LibraryManager.library, {
   $SF: {
-    ctx: null,
+    draw: null,           // the drawer of the page's canvas
     sprites: [],          // id -> canvas holding the sprite's rasterized picture
-    // Maps are made on first use (a library object's members are written out as text).
-    tinted: null,         // "id:r,g,b" -> the picture multiplied by that colour
     textWidths: null,     // font and text -> the packed size of its picture
+    measure: null,        // a 2D context for measuring text
+    recording: null,      // test hook: the draw calls of the frame being compared, else null
     audio: null,
     clips: [],            // id -> AudioBuffer
     voices: null,         // source key -> {own: voice|null, shots: [voice], paused}
+    // Maps are made on first use (a library object's members are written out as text).
     map: function (name) { return SF[name] || (SF[name] = new Map()); },
     canvas: function () { return Module['canvas']; },
-    context: function () {
-      if (!SF.ctx) SF.ctx = SF.canvas().getContext('2d', { alpha: false });
-      return SF.ctx;
-    },
     colour: function (r, g, b, a) { return 'rgba(' + r + ',' + g + ',' + b + ',' + (a / 255) + ')'; },
     font: function (px, bold) {
       return (bold ? 'bold ' : '') + px + 'px "DejaVu Sans", Verdana, "Liberation Sans", Arial, sans-serif';
@@ -27,26 +29,351 @@ mergeInto(LibraryManager.library, {
       c.height = h;
       return c;
     },
-    // The sprite picture multiplied by (r, g, b), made once per colour and kept (a few colours per sprite).
-    tint: function (id, r, g, b) {
-      var key = id + ':' + r + ',' + g + ',' + b;
-      var made = SF.map('tinted').get(key);
-      if (made) return made;
-      var src = SF.sprites[id];
-      var c = SF.newCanvas(src.width, src.height);
-      var x = c.getContext('2d');
-      x.drawImage(src, 0, 0);
-      x.globalCompositeOperation = 'multiply';
-      x.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
-      x.fillRect(0, 0, c.width, c.height);
-      x.globalCompositeOperation = 'destination-in';
-      x.drawImage(src, 0, 0);
-      if (SF.map('tinted').size > 512) SF.map('tinted').clear();
-      SF.map('tinted').set(key, c);
-      return c;
-    },
     lines: function (text) { return text.indexOf('\n') < 0 ? [text] : text.split('\n'); },
     lineHeight: function (px) { return Math.ceil(px * 1.17); },
+    // Writes a label's lines into a 2D context whose origin is the label's top left.
+    fillLines: function (ctx, text, px, bold, align, renderedW) {
+      var lines = SF.lines(text), lh = SF.lineHeight(px);
+      ctx.font = SF.font(px, bold);
+      ctx.textBaseline = 'middle';
+      ctx.textAlign = align === 0 ? 'left' : align === 2 ? 'right' : 'center';
+      var ax = align === 0 ? 0 : align === 2 ? renderedW : renderedW / 2;
+      for (var i = 0; i < lines.length; i++) ctx.fillText(lines[i], ax, (i + 0.5) * lh);
+    },
+
+    // The page's drawer, made on first use: the one asked for, else the 2D one.
+    drawer: function () {
+      if (SF.draw) return SF.draw;
+      var canvas = SF.canvas();
+      if (Module['drawer'] === 'webgl') SF.draw = SF.Gl.make(canvas);
+      if (!SF.draw) SF.draw = SF.Canvas2d.make(canvas);
+      Module['drawerInUse'] = SF.draw.name;
+      return SF.draw;
+    },
+    // A drawer call: to the page's drawer, and kept when the test hook compares drawers.
+    call: function (name, args) {
+      var d = SF.drawer();
+      d[name].apply(d, args);
+      if (SF.recording) SF.recording.push([name, args]);
+    },
+
+    // The 2D context: pictures drawn as they are, a tinted one through its multiplied copy.
+    Canvas2d: {
+      make: function (canvas) {
+        var ctx = canvas.getContext('2d', { alpha: false });
+        if (!ctx) return null;
+        var d = Object.create(SF.Canvas2d.methods);
+        d.name = '2d';
+        d.canvas = canvas;
+        d.ctx = ctx;
+        d.tinted = new Map();  // "id:r,g,b" -> the picture multiplied by that colour
+        return d;
+      },
+      methods: {
+        // The sprite picture multiplied by (r, g, b), made once per colour and kept (a few colours
+        // per sprite). Multiplied pixel by pixel: the context's 'multiply' blend would mix the
+        // colour into the picture's translucent pixels instead of multiplying them.
+        tint: function (id, r, g, b) {
+          var src = SF.sprites[id];
+          var key = id + ':' + r + ',' + g + ',' + b;
+          var made = this.tinted.get(key);
+          if (made && made.src === src) return made.canvas;
+          var c = SF.newCanvas(src.width, src.height);
+          var pixels = src.getContext('2d').getImageData(0, 0, src.width, src.height);
+          var p = pixels.data, kr = r / 255, kg = g / 255, kb = b / 255;
+          for (var i = 0; i < p.length; i += 4) {
+            p[i] = p[i] * kr + 0.5;
+            p[i + 1] = p[i + 1] * kg + 0.5;
+            p[i + 2] = p[i + 2] * kb + 0.5;
+          }
+          c.getContext('2d').putImageData(pixels, 0, 0);
+          if (this.tinted.size > 512) this.tinted.clear();
+          this.tinted.set(key, { src: src, canvas: c });
+          return c;
+        },
+        begin: function (r, g, b) {
+          var x = this.ctx;
+          x.setTransform(1, 0, 0, 1, 0, 0);
+          x.globalAlpha = 1;
+          x.imageSmoothingEnabled = true;
+          x.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
+          x.fillRect(0, 0, this.canvas.width, this.canvas.height);
+        },
+        sprite: function (id, x, y, w, h, angle, flipX, flipY, r, g, b, a) {
+          var ctx = this.ctx;
+          var src = SF.sprites[id];
+          ctx.globalAlpha = a / 255;
+          if (!src) {
+            ctx.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
+          } else if (r !== 255 || g !== 255 || b !== 255) {
+            src = this.tint(id, r, g, b);
+          }
+          if (angle === 0 && !flipX && !flipY) {
+            if (src) ctx.drawImage(src, x, y, w, h); else ctx.fillRect(x, y, w, h);
+          } else {
+            ctx.translate(x + w / 2, y + h / 2);
+            if (angle !== 0) ctx.rotate(angle * Math.PI / 180);
+            ctx.scale(flipX ? -1 : 1, flipY ? -1 : 1);
+            if (src) ctx.drawImage(src, -w / 2, -h / 2, w, h); else ctx.fillRect(-w / 2, -h / 2, w, h);
+            ctx.setTransform(1, 0, 0, 1, 0, 0);
+          }
+          ctx.globalAlpha = 1;
+        },
+        fill: function (x, y, w, h, r, g, b, a) {
+          this.ctx.fillStyle = SF.colour(r, g, b, a);
+          this.ctx.fillRect(x, y, w, h);
+        },
+        // A label (renderedW x renderedH as sf_text_size gave) stretched into a box.
+        text: function (text, px, bold, align, renderedW, renderedH, x, y, w, h, r, g, b, a) {
+          var ctx = this.ctx;
+          ctx.fillStyle = SF.colour(r, g, b, a);
+          ctx.translate(x, y);
+          if (w !== renderedW || h !== renderedH) ctx.scale(w / renderedW, h / renderedH);
+          SF.fillLines(ctx, text, px, bold, align, renderedW);
+          ctx.setTransform(1, 0, 0, 1, 0, 0);
+        },
+        end: function () {},
+        // The canvas's pixels, RGBA rows from the top.
+        pixels: function () {
+          return this.ctx.getImageData(0, 0, this.canvas.width, this.canvas.height).data;
+        },
+        // Waits until what was drawn is on the canvas (measuring only).
+        finish: function () { this.ctx.getImageData(0, 0, 1, 1); },
+      },
+    },
+
+    // WebGL: every picture a texture (premultiplied, made on its first draw from the picture's
+    // canvas), each label's picture too (white, kept while it is drawn); quads in one vertex
+    // buffer, drawn in a batch while they share a texture. The tint multiplies in the shader.
+    Gl: {
+      kQuads: 4096,   // quads a batch holds
+      kFloats: 5,     // x, y, u, v and the colour's four bytes in one
+      make: function (canvas) {
+        var gl = null;
+        try {
+          gl = canvas.getContext('webgl', { alpha: false, antialias: false, depth: false, stencil: false,
+                                            premultipliedAlpha: true, preserveDrawingBuffer: false });
+        } catch (e) { gl = null; }
+        if (!gl) return null;
+        var d = Object.create(SF.Gl.methods);
+        d.name = 'webgl';
+        d.canvas = canvas;
+        d.gl = gl;
+        d.data = new ArrayBuffer(SF.Gl.kQuads * 4 * SF.Gl.kFloats * 4);
+        d.floats = new Float32Array(d.data);
+        d.bytes = new Uint32Array(d.data);
+        d.labels = new Map();   // font, align and text -> {tex, used}
+        if (!d.setUp()) return null;
+        // A lost context takes every texture with it: they are made again from the pictures.
+        canvas.addEventListener('webglcontextlost', function (e) { e.preventDefault(); d.lost = true; });
+        canvas.addEventListener('webglcontextrestored', function () { d.lost = false; d.setUp(); });
+        return d;
+      },
+      methods: {
+        setUp: function () {
+          var gl = this.gl;
+          var compile = function (type, text) {
+            var s = gl.createShader(type);
+            gl.shaderSource(s, text);
+            gl.compileShader(s);
+            return s;
+          };
+          var p = gl.createProgram();
+          gl.attachShader(p, compile(gl.VERTEX_SHADER,
+            'attribute vec2 a_pos; attribute vec2 a_uv; attribute vec4 a_col; uniform vec2 u_size;' +
+            'varying vec2 v_uv; varying vec4 v_col;' +
+            'void main() { v_uv = a_uv; v_col = vec4(a_col.rgb * a_col.a, a_col.a);' +
+            ' gl_Position = vec4(a_pos.x / u_size.x * 2.0 - 1.0, 1.0 - a_pos.y / u_size.y * 2.0, 0.0, 1.0); }'));
+          gl.attachShader(p, compile(gl.FRAGMENT_SHADER,
+            '#ifdef GL_FRAGMENT_PRECISION_HIGH\nprecision highp float;\n#else\nprecision mediump float;\n#endif\nuniform sampler2D u_tex; varying vec2 v_uv; varying vec4 v_col;' +
+            'void main() { gl_FragColor = texture2D(u_tex, v_uv) * v_col; }'));
+          gl.bindAttribLocation(p, 0, 'a_pos');
+          gl.bindAttribLocation(p, 1, 'a_uv');
+          gl.bindAttribLocation(p, 2, 'a_col');
+          gl.linkProgram(p);
+          if (!gl.getProgramParameter(p, gl.LINK_STATUS)) return false;
+          gl.useProgram(p);
+          this.size = gl.getUniformLocation(p, 'u_size');
+          gl.uniform1i(gl.getUniformLocation(p, 'u_tex'), 0);
+          var vb = gl.createBuffer();
+          gl.bindBuffer(gl.ARRAY_BUFFER, vb);
+          gl.bufferData(gl.ARRAY_BUFFER, this.data.byteLength, gl.DYNAMIC_DRAW);
+          var stride = SF.Gl.kFloats * 4;
+          gl.enableVertexAttribArray(0);
+          gl.vertexAttribPointer(0, 2, gl.FLOAT, false, stride, 0);
+          gl.enableVertexAttribArray(1);
+          gl.vertexAttribPointer(1, 2, gl.FLOAT, false, stride, 8);
+          gl.enableVertexAttribArray(2);
+          gl.vertexAttribPointer(2, 4, gl.UNSIGNED_BYTE, true, stride, 16);
+          var index = new Uint16Array(SF.Gl.kQuads * 6);
+          for (var q = 0; q < SF.Gl.kQuads; q++) {
+            index.set([q * 4, q * 4 + 1, q * 4 + 2, q * 4 + 2, q * 4 + 1, q * 4 + 3], q * 6);
+          }
+          gl.bindBuffer(gl.ELEMENT_ARRAY_BUFFER, gl.createBuffer());
+          gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, index, gl.STATIC_DRAW);
+          gl.enable(gl.BLEND);
+          this.blend = true;
+          gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA);  // premultiplied, as the 2D context blends
+          gl.disable(gl.DEPTH_TEST);
+          gl.activeTexture(gl.TEXTURE0);
+          gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, true);
+          this.textures = new Map();  // picture id -> {src, tex}
+          this.labels.clear();
+          this.white = this.texture(SF.newCanvas(1, 1), true);
+          this.bound = null;
+          this.quads = 0;
+          return true;
+        },
+        texture: function (canvas, white) {
+          var gl = this.gl, tex = gl.createTexture();
+          gl.bindTexture(gl.TEXTURE_2D, tex);
+          gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
+          gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
+          gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+          gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+          tex.opaque = !!white;
+          if (white) {
+            gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, 1, 1, 0, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array([255, 255, 255, 255]));
+          } else {
+            gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, canvas);
+          }
+          this.bound = null;  // what the batch drew with is no longer bound
+          return tex;
+        },
+        // The texture of picture `id`; null without one.
+        picture: function (id) {
+          var src = SF.sprites[id];
+          if (!src) return null;
+          var known = this.textures.get(id);
+          if (known && known.src === src) return known.tex;
+          this.flush();
+          if (known) this.gl.deleteTexture(known.tex);
+          var tex = this.texture(src, false);
+          tex.opaque = !!src.opaque;
+          this.textures.set(id, { src: src, tex: tex });
+          return tex;
+        },
+        // Draws what the batch holds.
+        flush: function () {
+          if (this.quads === 0) return;
+          var gl = this.gl;
+          if (this.boundTex !== this.bound) { gl.bindTexture(gl.TEXTURE_2D, this.boundTex); this.bound = this.boundTex; }
+          gl.bufferSubData(gl.ARRAY_BUFFER, 0, this.floats.subarray(0, this.quads * 4 * SF.Gl.kFloats));
+          gl.drawElements(gl.TRIANGLES, this.quads * 6, gl.UNSIGNED_SHORT, 0);
+          this.quads = 0;
+        },
+        // One quad: the box (x, y, w, h) turned `angle` degrees clockwise about its centre,
+        // mirrored, texture `tex` multiplied by the colour.
+        quad: function (tex, x, y, w, h, angle, flipX, flipY, r, g, b, a) {
+          if (this.lost) return;
+          // An opaque picture at full alpha is copied, not blended (much less work for a GPU on the CPU).
+          var blend = a !== 255 || !tex.opaque;
+          if (tex !== this.boundTex || blend !== this.blend || this.quads === SF.Gl.kQuads) {
+            this.flush();
+            this.boundTex = tex;
+            if (blend !== this.blend) {
+              if (blend) this.gl.enable(this.gl.BLEND); else this.gl.disable(this.gl.BLEND);
+              this.blend = blend;
+            }
+          }
+          var colour = ((a << 24) | (b << 16) | (g << 8) | r) >>> 0;
+          var u0 = flipX ? 1 : 0, u1 = 1 - u0, v0 = flipY ? 1 : 0, v1 = 1 - v0;
+          var f = this.floats, at = this.quads * 4 * SF.Gl.kFloats;
+          if (angle === 0) {
+            this.corner(f, at, x, y, u0, v0, colour);
+            this.corner(f, at + 5, x + w, y, u1, v0, colour);
+            this.corner(f, at + 10, x, y + h, u0, v1, colour);
+            this.corner(f, at + 15, x + w, y + h, u1, v1, colour);
+          } else {
+            var t = angle * Math.PI / 180, c = Math.cos(t), s = Math.sin(t);
+            var cx = x + w / 2, cy = y + h / 2, hw = w / 2, hh = h / 2;
+            this.corner(f, at, cx - hw * c + hh * s, cy - hw * s - hh * c, u0, v0, colour);
+            this.corner(f, at + 5, cx + hw * c + hh * s, cy + hw * s - hh * c, u1, v0, colour);
+            this.corner(f, at + 10, cx - hw * c - hh * s, cy - hw * s + hh * c, u0, v1, colour);
+            this.corner(f, at + 15, cx + hw * c - hh * s, cy + hw * s + hh * c, u1, v1, colour);
+          }
+          this.quads++;
+        },
+        corner: function (f, at, x, y, u, v, colour) {
+          f[at] = x; f[at + 1] = y; f[at + 2] = u; f[at + 3] = v;
+          this.bytes[at + 4] = colour;
+        },
+        begin: function (r, g, b) {
+          var gl = this.gl, c = this.canvas;
+          if (this.lost) return;
+          gl.viewport(0, 0, c.width, c.height);
+          gl.uniform2f(this.size, c.width, c.height);
+          gl.clearColor(r / 255, g / 255, b / 255, 1);
+          gl.clear(gl.COLOR_BUFFER_BIT);
+          this.frame = (this.frame || 0) + 1;
+        },
+        sprite: function (id, x, y, w, h, angle, flipX, flipY, r, g, b, a) {
+          if (this.lost) return;
+          this.quad(this.picture(id) || this.white, x, y, w, h, angle, flipX, flipY, r, g, b, a);
+        },
+        fill: function (x, y, w, h, r, g, b, a) { this.quad(this.white, x, y, w, h, 0, 0, 0, r, g, b, a); },
+        // A label's picture, written once in white and kept while it is drawn.
+        text: function (text, px, bold, align, renderedW, renderedH, x, y, w, h, r, g, b, a) {
+          if (this.lost) return;
+          var key = px + (bold ? 'b' : 'r') + align + ':' + renderedW + 'x' + renderedH + ':' + text;
+          var label = this.labels.get(key);
+          if (!label) {
+            var c = SF.newCanvas(renderedW, renderedH), ctx = c.getContext('2d');
+            ctx.fillStyle = '#fff';
+            SF.fillLines(ctx, text, px, bold, align, renderedW);
+            this.flush();
+            label = { tex: this.texture(c, false), used: 0 };
+            this.labels.set(key, label);
+          }
+          label.used = this.frame;
+          this.quad(label.tex, x, y, w, h, 0, 0, 0, r, g, b, a);
+        },
+        end: function () {
+          if (this.lost) return;
+          this.flush();
+          // Labels not drawn for a while (a score that moved on) give their textures back.
+          if (this.labels.size > 256) {
+            var gl = this.gl, frame = this.frame, labels = this.labels;
+            labels.forEach(function (l, k) { if (frame - l.used > 60) { gl.deleteTexture(l.tex); labels.delete(k); } });
+          }
+        },
+        pixels: function () {
+          var gl = this.gl, w = this.canvas.width, h = this.canvas.height;
+          var up = new Uint8Array(w * h * 4), rows = new Uint8ClampedArray(w * h * 4);
+          gl.readPixels(0, 0, w, h, gl.RGBA, gl.UNSIGNED_BYTE, up);
+          for (var y = 0; y < h; y++) rows.set(up.subarray((h - 1 - y) * w * 4, (h - y) * w * 4), y * w * 4);
+          return rows;
+        },
+        finish: function () { this.gl.readPixels(0, 0, 1, 1, this.gl.RGBA, this.gl.UNSIGNED_BYTE, new Uint8Array(4)); },
+      },
+    },
+
+    // Test hook, after a frame was drawn: reads the canvas for those who asked, and replays a
+    // recorded frame on the other drawer for a comparison of the two.
+    frameDrawn: function () {
+      var d = SF.draw;
+      if (Module['drawSync']) d.finish();
+      var wanted = Module['pixelRequests'];
+      if (wanted && wanted.length) {
+        var px = { width: d.canvas.width, height: d.canvas.height, data: d.pixels(), drawer: d.name };
+        Module['pixelRequests'] = [];
+        wanted.forEach(function (resolve) { resolve(px); });
+      }
+      var compare = Module['compareRequests'];
+      if (SF.recording) {
+        var calls = SF.recording;
+        SF.recording = null;
+        var c = SF.newCanvas(d.canvas.width, d.canvas.height);
+        var other = d.name === 'webgl' ? SF.Canvas2d.make(c) : SF.Gl.make(c);
+        if (other) calls.forEach(function (call) { other[call[0]].apply(other, call[1]); });
+        var result = { drawer: d.name, other: other ? other.name : null, width: c.width, height: c.height,
+                       calls: calls.length, mine: d.pixels(), theirs: other ? other.pixels() : null };
+        Module['compareRequests'] = [];
+        compare.forEach(function (resolve) { resolve(result); });
+      } else if (compare && compare.length) {
+        SF.recording = [];  // the next frame
+      }
+    },
     ensureAudio: function () {
       if (SF.audio) return SF.audio;
       var Ctx = window.AudioContext || window.webkitAudioContext;
@@ -96,19 +423,18 @@ mergeInto(LibraryManager.library, {
     var rect = c.getBoundingClientRect();
     var w = Math.max(1, Math.round(rect.width * dpr));
     var h = Math.max(1, Math.round(rect.height * dpr));
-    if (c.width !== w || c.height !== h) { c.width = w; c.height = h; SF.ctx = null; }
+    if (c.width !== w || c.height !== h) { c.width = w; c.height = h; }
     HEAP32[widthOut >> 2] = w;
     HEAP32[heightOut >> 2] = h;
   },
 
   sf_frame_begin__deps: ['$SF'],
-  sf_frame_begin: function (r, g, b) {
-    var x = SF.context();
-    x.setTransform(1, 0, 0, 1, 0, 0);
-    x.globalAlpha = 1;
-    x.imageSmoothingEnabled = true;
-    x.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
-    x.fillRect(0, 0, SF.canvas().width, SF.canvas().height);
+  sf_frame_begin: function (r, g, b) { SF.call('begin', [r, g, b]); },
+
+  sf_frame_end__deps: ['$SF'],
+  sf_frame_end: function () {
+    SF.call('end', []);
+    SF.frameDrawn();
   },
 
   sf_sprite_create__deps: ['$SF'],
@@ -116,37 +442,19 @@ mergeInto(LibraryManager.library, {
     var c = SF.newCanvas(width, height);
     var data = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4).slice(), width, height);
     c.getContext('2d').putImageData(data, 0, 0);
+    var alpha = data.data, opaque = true;
+    for (var i = 3; i < alpha.length && opaque; i += 4) opaque = alpha[i] === 255;
+    c.opaque = opaque;  // WebGL copies it rather than blending it
     SF.sprites[id] = c;
   },
 
   sf_draw_sprite__deps: ['$SF'],
   sf_draw_sprite: function (id, x, y, w, h, angle, flipX, flipY, r, g, b, a) {
-    var ctx = SF.context();
-    var src = SF.sprites[id];
-    ctx.globalAlpha = a / 255;
-    if (!src) {
-      ctx.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
-    } else if (r !== 255 || g !== 255 || b !== 255) {
-      src = SF.tint(id, r, g, b);
-    }
-    if (angle === 0 && !flipX && !flipY) {
-      if (src) ctx.drawImage(src, x, y, w, h); else ctx.fillRect(x, y, w, h);
-    } else {
-      ctx.translate(x + w / 2, y + h / 2);
-      if (angle !== 0) ctx.rotate(angle * Math.PI / 180);
-      ctx.scale(flipX ? -1 : 1, flipY ? -1 : 1);
-      if (src) ctx.drawImage(src, -w / 2, -h / 2, w, h); else ctx.fillRect(-w / 2, -h / 2, w, h);
-      ctx.setTransform(1, 0, 0, 1, 0, 0);
-    }
-    ctx.globalAlpha = 1;
+    SF.call('sprite', [id, x, y, w, h, angle, flipX, flipY, r, g, b, a]);
   },
 
   sf_fill__deps: ['$SF'],
-  sf_fill: function (x, y, w, h, r, g, b, a) {
-    var ctx = SF.context();
-    ctx.fillStyle = SF.colour(r, g, b, a);
-    ctx.fillRect(x, y, w, h);
-  },
+  sf_fill: function (x, y, w, h, r, g, b, a) { SF.call('fill', [x, y, w, h, r, g, b, a]); },
 
   // The size of a label's picture: widest line by line height times lines. Packed as w * 65536 + h.
   sf_text_size__deps: ['$SF'],
@@ -155,7 +463,8 @@ mergeInto(LibraryManager.library, {
     var key = px + (bold ? 'b' : 'r') + s;
     var known = SF.map('textWidths').get(key);
     if (known !== undefined) return known;
-    var ctx = SF.context();
+    if (!SF.measure) SF.measure = SF.newCanvas(1, 1).getContext('2d');
+    var ctx = SF.measure;
     ctx.font = SF.font(px, bold);
     var lines = SF.lines(s), widest = 0;
     for (var i = 0; i < lines.length; i++) widest = Math.max(widest, Math.ceil(ctx.measureText(lines[i]).width));
@@ -169,18 +478,7 @@ mergeInto(LibraryManager.library, {
   // align: 0 left, 1 centre, 2 right (lines within the block).
   sf_draw_text__deps: ['$SF'],
   sf_draw_text: function (text, length, px, bold, align, renderedW, renderedH, x, y, w, h, r, g, b, a) {
-    var ctx = SF.context();
-    var lines = SF.lines(UTF8ToString(text, length));
-    var lh = SF.lineHeight(px);
-    ctx.font = SF.font(px, bold);
-    ctx.textBaseline = 'middle';
-    ctx.textAlign = align === 0 ? 'left' : align === 2 ? 'right' : 'center';
-    ctx.fillStyle = SF.colour(r, g, b, a);
-    ctx.translate(x, y);
-    if (w !== renderedW || h !== renderedH) ctx.scale(w / renderedW, h / renderedH);
-    var ax = align === 0 ? 0 : align === 2 ? renderedW : renderedW / 2;
-    for (var i = 0; i < lines.length; i++) ctx.fillText(lines[i], ax, (i + 0.5) * lh);
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    SF.call('text', [UTF8ToString(text, length), px, bold, align, renderedW, renderedH, x, y, w, h, r, g, b, a]);
   },
 
   sf_audio_clip__deps: ['$SF'],

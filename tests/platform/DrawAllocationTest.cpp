@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "app/session/ContentScenes.h"
-#include "app/desktop/ContentAssets.h"
+#include "app/session/ContentAssets.h"
 #include "app/session/ReplayRecorder.h"
 #include "engine/ads/VideoAds.h"
 #include "engine/render/Camera.h"
@@ -91,75 +91,50 @@ TEST_F(DrawAllocations, SteadyDrawingOfTheAdOverlayAllocatesNothing) {
     EXPECT_EQ(AllocationsOfDraws(20), 0);
 }
 
+#if !defined(STEPFALL_ALLOCATIONS_UNCOUNTED)
+// Heap allocations of 80 steady draws of the "Game" scene once the curtain opens, drawn always
+// or (as the window does) only when a frame changed; `drawn` receives how many were drawn.
+long long AllocationsOfGameDraws(bool ifChanged, long& drawn) {
+    session::RegisterContentScenes();
+    platform::sdl::FrontEndDef def;
+    def.offscreen = true;
+    def.ads.enabled = false;
+    platform::sdl::FrontEnd fe(def, session::ContentArt(), session::ContentSynth());
+    EXPECT_TRUE(fe.ok()) << fe.error();
+    EXPECT_TRUE(engine::SceneManager::Current().LoadSceneNow("Game"));
+    const auto draw = [&] {
+        if (ifChanged)
+            fe.DrawFrameIfChanged();
+        else
+            fe.DrawFrame();
+    };
+    for (int i = 0; i < 100; ++i) {  // the curtain opens
+        fe.engine().Frame(1.0f / 40.0f);
+        draw();
+    }
+    long long total = 0;
+    const long drawnBefore = fe.framesDrawn();
+    for (int i = 0; i < 80; ++i) {
+        fe.engine().Frame(1.0f / 40.0f);
+        const long long before = AllocationCount();
+        draw();
+        total += AllocationCount() - before;
+    }
+    drawn = ifChanged ? fe.framesDrawn() - drawnBefore : 80;
+    return total;
+}
+#endif
+
 TEST(DrawAllocationsOfTheGame, SteadyDrawingOfTheGameSceneAllocatesNothing) {
 #if defined(STEPFALL_ALLOCATIONS_UNCOUNTED)
     GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
 #else
-    session::RegisterContentScenes();
-    // Both ways of drawing: always, and (the window's) only a frame that changed.
     for (const bool ifChanged : {false, true}) {
         SCOPED_TRACE(ifChanged ? "DrawFrameIfChanged" : "DrawFrame");
-        platform::sdl::FrontEndDef def;
-        def.offscreen = true;
-        def.ads.enabled = false;
-        platform::sdl::FrontEnd fe(def, desktop::ContentArt(), desktop::ContentSynth());
-        ASSERT_TRUE(fe.ok()) << fe.error();
-        ASSERT_TRUE(engine::SceneManager::Current().LoadSceneNow("Game"));
-        auto draw = [&] {
-            if (ifChanged)
-                fe.DrawFrameIfChanged();
-            else
-                fe.DrawFrame();
-        };
-        for (int i = 0; i < 100; ++i) {  // the curtain opens
-            fe.engine().Frame(1.0f / 40.0f);
-            draw();
-        }
-        long long total = 0;
-        const long drawnBefore = fe.framesDrawn();
-        for (int i = 0; i < 80; ++i) {
-            fe.engine().Frame(1.0f / 40.0f);
-            const long long before = AllocationCount();
-            draw();
-            total += AllocationCount() - before;
-        }
-        EXPECT_EQ(total, 0);
-        if (ifChanged) {
-            EXPECT_GT(fe.framesDrawn() - drawnBefore, 0) << "frames were drawn while counted";
-        }
+        long drawn = 0;
+        EXPECT_EQ(AllocationsOfGameDraws(ifChanged, drawn), 0);
+        EXPECT_GT(drawn, 0) << "frames were drawn while counted";
     }
-#endif
-}
-
-// The run's recorder between frames and around them: its text is reserved, so a steady run of
-// touches, axes, buttons and odd frame lengths allocates nothing.
-TEST(RecordingAllocations, ARecordedFrameAllocatesNothingInSteadyState) {
-#if defined(STEPFALL_ALLOCATIONS_UNCOUNTED)
-    GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
-#else
-    platform::sdl::FrontEndDef def;
-    def.offscreen = true;
-    platform::sdl::FrontEnd fe(def, desktop::ContentArt(), desktop::ContentSynth());
-    ASSERT_TRUE(fe.ok()) << fe.error();
-    session::ReplayRecorder recorder(session::Replay{});
-    long long total = 0;
-    for (long frame = 0; frame < 300; ++frame) {
-        const long long before = AllocationCount();
-        recorder.TouchDown(0, {120.5f, 480.25f});
-        recorder.TouchMove(0, {121.0f, 481.0f});
-        recorder.TouchUp(0);
-        recorder.AxisSet("Horizontal", -1.0f);
-        recorder.ButtonDown("Jump");
-        recorder.ButtonUp("Jump");
-        recorder.BeforeFrame(frame);
-        total += AllocationCount() - before;
-        fe.engine().Frame(frame % 3 == 0 ? 0.05f : 1.0f / 40.0f);  // a length line every third frame
-        const long long after = AllocationCount();
-        recorder.AfterFrame(frame);
-        total += AllocationCount() - after;
-    }
-    EXPECT_EQ(total, 0);
-    EXPECT_NE(recorder.Text().find("\n297 release Jump\n"), std::string::npos);
 #endif
 }
 

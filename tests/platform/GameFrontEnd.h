@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "app/desktop/ContentAssets.h"
+#include "app/session/ContentAssets.h"
 #include "app/session/ContentScenes.h"
 #include "platform/sdl/FrontEnd.h"
 
@@ -14,5 +14,5 @@ inline std::unique_ptr<platform::sdl::FrontEnd> MakeGameFrontEnd(int width, int 
     def.offscreen = true;
     def.window = {.width = width, .height = height};
     def.ads.enabled = ads;
-    return std::make_unique<platform::sdl::FrontEnd>(def, desktop::ContentArt(), desktop::ContentSynth());
+    return std::make_unique<platform::sdl::FrontEnd>(def, session::ContentArt(), session::ContentSynth());
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/session/ContentScenes.h"
-#include "app/desktop/ContentAssets.h"
+#include "app/session/ContentAssets.h"
 #include "app/session/Bot.h"
 #include "engine/events/EventRegistry.h"
 #include "engine/input/Input.h"
@@ -186,7 +186,7 @@ protected:
         auto it = arts_.find(&sprite);
         if (it == arts_.end()) {
             it = arts_.emplace(&sprite, engine::SpriteImage{}).first;
-            if (!desktop::ContentArt().Draw(sprite, 100, it->second)) it->second = {};
+            if (!session::ContentArt().Draw(sprite, 100, it->second)) it->second = {};
         }
         return it->second;
     }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/ContentAssets.h"
+#include "app/session/ContentAssets.h"
 #include "app/session/Bot.h"
 #include "app/session/ContentScenes.h"
 #include "engine/events/EventRegistry.h"
@@ -103,7 +103,7 @@ protected:
         def.offscreen = true;
         def.window = {.width = size.width, .height = size.height};
         def.ads.enabled = false;
-        frontEnd_ = std::make_unique<platform::sdl::FrontEnd>(def, desktop::ContentArt(), desktop::ContentSynth());
+        frontEnd_ = std::make_unique<platform::sdl::FrontEnd>(def, session::ContentArt(), session::ContentSynth());
         ASSERT_TRUE(frontEnd_->ok()) << frontEnd_->error();
         engine::EventRegistry::SetRaiseObserver(engine::EventRegistry::RaiseObserver::Bind<&ScreenFit::OnRaise>(this));
         ASSERT_TRUE(engine::SceneManager::Current().LoadSceneNow("Game"));

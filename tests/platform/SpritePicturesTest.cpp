@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/desktop/ContentAssets.h"
+#include "app/session/ContentAssets.h"
 #include "content/art/SpriteCatalog.h"
 #include "engine/render/Sprite.h"
 #include "platform/sdl/OffscreenTarget.h"
@@ -29,7 +29,7 @@ TEST(SpritePicturesTest, EverySpriteTextureGetsThePixelsItHadBefore) {
         const engine::Sprite* sprite = engine::SpriteLibrary::Find(entry.name);
         ASSERT_NE(sprite, nullptr) << entry.name;
         platform::sdl::RasterizedArt art;
-        platform::sdl::SpriteTextures::DrawArt(desktop::ContentArt(), *sprite, art);
+        platform::sdl::SpriteTextures::DrawArt(session::ContentArt(), *sprite, art);
         ASSERT_TRUE(art.drawn) << entry.name;
         const std::uint64_t hash = PictureHash(art.image);
         const auto it = kPictures.find(entry.name);
@@ -44,9 +44,9 @@ class CountedContentArt final : public engine::SpriteArtSource {
 public:
     bool Draw(const engine::Sprite& sprite, int pixelsPerUnit, engine::SpriteImage& out) const override {
         ++draws;
-        return desktop::ContentArt().Draw(sprite, pixelsPerUnit, out);
+        return session::ContentArt().Draw(sprite, pixelsPerUnit, out);
     }
-    std::string_view MirrorOf(const engine::Sprite& sprite) const override { return desktop::ContentArt().MirrorOf(sprite); }
+    std::string_view MirrorOf(const engine::Sprite& sprite) const override { return session::ContentArt().MirrorOf(sprite); }
     mutable int draws = 0;
 };
 
@@ -60,7 +60,7 @@ TEST(SpritePicturesTest, AMirrorImageIsMirroredFromItsTwinsPicture) {
         if (entry.mirrorOf.empty()) continue;
         ++mirrored;
         platform::sdl::RasterizedArt twin, art;
-        platform::sdl::SpriteTextures::DrawArt(desktop::ContentArt(), *engine::SpriteLibrary::Find(entry.mirrorOf), twin);
+        platform::sdl::SpriteTextures::DrawArt(session::ContentArt(), *engine::SpriteLibrary::Find(entry.mirrorOf), twin);
         platform::sdl::SpriteTextures::Mirror(twin.image, entry.size, art);
         const std::uint64_t hash = PictureHash(art.image);
         if (kPictures.at(entry.name) != hash) changed += PictureHashLine(entry.name, hash);

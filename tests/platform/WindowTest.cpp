@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "app/session/ContentScenes.h"
-#include "app/desktop/ContentAssets.h"
+#include "app/session/ContentAssets.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/platform/Subprocess.h"
 #include "tests/platform/TempDir.h"

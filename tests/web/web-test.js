@@ -23,6 +23,7 @@ const option = (name, def) => {
 const dir = path.resolve(option('--dir', path.join(root, 'build', 'web')));
 const out = path.resolve(option('--out', path.join(root, 'build', 'web-test')));
 const only = option('--only', null);
+const draw = option('--draw', null);             // the drawer every case asks for (?draw=), else the page's default
 const SEED = 1;
 const PHONE = { width: 360, height: 640 };       // CSS pixels, 9:16
 const WIDE = { width: 900, height: 640 };        // wider than 9:16: the canvas is letterboxed
@@ -108,9 +109,19 @@ class Game {
   }
 }
 
-async function open(browser, base, { viewport = PHONE, context = null, query = `?test=1&seed=${SEED}`, waitForAd = true } = {}) {
+async function open(browser, base, { viewport = PHONE, context = null, query = `?test=1&seed=${SEED}`, waitForAd = true, noWebGl = false } = {}) {
   const ctx = context || await browser.newContext({ viewport, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
   const page = await ctx.newPage();
+  if (noWebGl) {
+    // A browser without WebGL: the canvas offers none.
+    await page.addInitScript(() => {
+      const real = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return /webgl/.test(kind) ? null : real.call(this, kind, ...rest);
+      };
+    });
+  }
+  if (draw && !/[?&]draw=/.test(query)) query += `&draw=${draw}`;
   const game = new Game(ctx, page, base + query);
   await ctx.route('**/*', (route) => {
     const url = route.request().url();
@@ -139,6 +150,38 @@ async function jumpSides(game) {
   return jumps.map((j) => (j.args[1] < 4.5 ? 'L' : 'R')).join('');
 }
 
+// A frame drawn by the page's drawer and, from the same draw calls, by the other one: how far
+// their pixels are apart (per pixel the largest channel difference).
+async function compareDrawers(game) {
+  return game.page.evaluate(async () => {
+    const r = await window.stepfall.compareDrawers();
+    if (!r.theirs) return { drawer: r.drawer, other: null };
+    const n = r.width * r.height;
+    let sum = 0, far = 0, max = 0;
+    for (let i = 0; i < n * 4; i += 4) {
+      const d = Math.max(Math.abs(r.mine[i] - r.theirs[i]), Math.abs(r.mine[i + 1] - r.theirs[i + 1]),
+        Math.abs(r.mine[i + 2] - r.theirs[i + 2]));
+      sum += d;
+      if (d > 40) far++;
+      if (d > max) max = d;
+    }
+    return { drawer: r.drawer, other: r.other, calls: r.calls, mean: sum / n, far: far / n, max };
+  });
+}
+
+// The two drawers agree but for edges' anti-aliasing: on average within a level or two, and
+// hardly a pixel far off (a wrong place, tint or alpha shows as whole areas; a tint that mixed
+// instead of multiplying the translucent edges of tinted pictures made the panels' outlines
+// stand out).
+async function expectDrawersAgree(game, what) {
+  const d = await compareDrawers(game);
+  expect(d.other !== null, `${what}: no other drawer to compare with (${d.drawer})`);
+  expect(d.calls > 3, `${what}: draw calls of the frame: ${d.calls}`);
+  if (process.env.WEB_TEST_VERBOSE) console.log(`        ${what}: ${JSON.stringify(d)}`);
+  expect(d.mean < 1 && d.far < 0.002, `${what}: ${d.drawer} and ${d.other} apart: ${JSON.stringify(d)}`);
+  return d;
+}
+
 // --- cases ----------------------------------------------------------------------------------
 
 const cases = [];
@@ -158,10 +201,9 @@ test('loads with no network and draws the staircase, the player and the HUD', as
   expect(s.active_platforms > 0 && Array.isArray(s.player), `a staircase and a player: ${JSON.stringify(s)}`);
   // The drawing: the canvas at the device's pixels, many colours, none covering nearly all of it,
   // and the HUD's light labels at the top on the darker background.
-  const look = await game.page.evaluate(() => {
-    const c = document.getElementById('canvas');
-    const ctx = c.getContext('2d');
-    const data = ctx.getImageData(0, 0, c.width, c.height).data;
+  const look = await game.page.evaluate(async () => {
+    const c = await window.stepfall.pixels();
+    const data = c.data;
     const counts = new Map();
     let topLight = 0;
     for (let y = 0; y < c.height; y += 2) {
@@ -181,7 +223,34 @@ test('loads with no network and draws the staircase, the player and the HUD', as
   expect(look.topLight > 50, `HUD labels at the top: ${look.topLight} light pixels`);
   fs.mkdirSync(out, { recursive: true });
   await game.page.screenshot({ path: path.join(out, 'start.png') });
+  await expectDrawersAgree(game, 'the start screen');
   await game.context.close();
+});
+
+test('the 2D context draws by default, ?draw=webgl picks WebGL, and without WebGL the page draws in 2D', async ({ browser, base }) => {
+  for (const c of [{ query: '', noWebGl: false, drawer: draw || '2d' }, { query: '&draw=webgl', noWebGl: false, drawer: 'webgl' },
+    { query: '&draw=webgl', noWebGl: true, drawer: '2d' }]) {
+    const game = await open(browser, base, { query: `?test=1&seed=${SEED}${c.query}`, noWebGl: c.noWebGl, waitForAd: false });
+    expectEq(await game.page.evaluate(() => window.stepfall.drawer()), c.drawer, `drawer for ?${c.query} (WebGL ${!c.noWebGl})`);
+    const colours = await game.page.evaluate(async () => {
+      const p = await window.stepfall.pixels();
+      const seen = new Set();
+      for (let i = 0; i < p.data.length; i += 4 * 97) seen.add((p.data[i] << 16) | (p.data[i + 1] << 8) | p.data[i + 2]);
+      return seen.size;
+    });
+    expect(colours > 40, `colours drawn with ${c.drawer}: ${colours}`);
+    expectEq(game.errors, [], 'page errors');
+    if (c.noWebGl) {
+      await game.context.close();
+      continue;
+    }
+    // The ad overlay's translucent fills and labels over the game, then play.
+    await game.page.waitForFunction(() => window.stepfall.trace().some((l) => l.log && l.text === 'show interstitiel'),
+      null, { timeout: 30000 });
+    await game.waitFrames(10);
+    await expectDrawersAgree(game, `the ad overlay (${c.drawer})`);
+    await game.context.close();
+  }
 });
 
 for (const layout of [{ name: 'phone', viewport: PHONE }, { name: 'letterboxed', viewport: WIDE }]) {
@@ -237,15 +306,24 @@ test('a finger held still, a second finger and a mouse click after a touch each 
   await jumped(2, 'jumps after a held finger and a tap');
   // A second finger while the first is down: the game reads the first touch only, as on the
   // desktop, so the second does not jump; lifting the first leaves the second a plain touch.
+  // The engine's touches are the desktop's for the same fingers: each finger its own number,
+  // a lifted one ended and then gone while the other stays.
   const c = await at(2);
   const d = await at(3);
+  const fingers = async () => (await game.page.evaluate(() => window.stepfall.touches())).map((t) => t[0]);
   await game.touch('touchStart', [{ ...c, id: 1 }]);
   await game.waitFrames(3);
+  expectEq(await fingers(), [1], 'touches with the first finger down');
   await game.touch('touchStart', [{ ...c, id: 1 }, { ...d, id: 2 }]);
   await game.waitFrames(3);
-  await game.touch('touchMove', [{ ...d, id: 2 }]);  // the first finger lifts, the second stays
-  await game.waitFrames(2);
+  expectEq(await fingers(), [1, 2], 'touches with both fingers down');
+  // A touchEnd listing a point lifts that finger alone (a touchMove that leaves it out does not).
+  await game.touch('touchEnd', [{ ...c, id: 1 }]);
+  await game.waitFrames(3);
+  expectEq(await fingers(), [2], 'touches once the first finger lifted');
   await game.touch('touchEnd', []);
+  await game.waitFrames(3);
+  expectEq(await fingers(), [], 'touches once both lifted');
   await jumped(3, 'jumps of two fingers, the second down while the first was');
   // A tap, then a mouse click: one jump each (no mouse click made up from the touch).
   await game.tap(sides[3]);
@@ -271,6 +349,7 @@ test('the game-over panel continues by touch, and the best score survives a relo
   const over = await game.summary();
   expect(over.prefs.SCORE_BEST >= 3, `best after 3 steps: ${JSON.stringify(over)}`);
   await game.page.screenshot({ path: path.join(out, 'game-over.png') });
+  await expectDrawersAgree(game, 'the game-over panel');
   const lives = over.lives;
   await game.tapRect('ButtonContinueWithLife');
   await game.page.waitForFunction((l) => window.stepfall.summary().lives === l - 1, lives, { timeout: 10000 });
@@ -366,6 +445,43 @@ test('the cloud-bouncer: ?game= picks it, its controls steer and jump by touch',
   expectEq(game.errors, [], 'page errors');
   fs.mkdirSync(out, { recursive: true });
   await game.page.screenshot({ path: path.join(out, 'bouncer.png') });
+  await game.context.close();
+});
+
+test('the cloud-bouncer by keys: the arrows and letters steer, Space jumps, P pauses', async ({ browser, base }) => {
+  const game = await open(browser, base, { query: '?test=1&game=bouncer&scene=SkyClouds', waitForAd: false });
+  const player = async () => (await game.summary()).bouncer;
+  const settled = () => game.page.waitForFunction(() => {
+    const b = window.stepfall.summary().bouncer;
+    return b && b.grounded && Math.abs(b.velocity[0]) < 0.05;
+  }, null, { timeout: 30000 });
+  await settled();
+  for (const [key, sign] of [['ArrowRight', 1], ['KeyA', -1], ['KeyD', 1], ['ArrowLeft', -1]]) {
+    const start = await player();
+    await game.page.keyboard.down(key);
+    await game.waitFrames(8);
+    const held = await player();
+    await game.page.keyboard.up(key);
+    expect(sign * (held.position[0] - start.position[0]) > 0.2 && held.looking_right === (sign > 0),
+      `${key} held: ${JSON.stringify(start)} -> ${JSON.stringify(held)}`);
+    await settled();
+  }
+  const still = await player();
+  await game.page.keyboard.press('Space');
+  await game.waitFrames(4);
+  const up = await player();
+  expect(!up.grounded && up.velocity[1] > 0 && up.position[1] > still.position[1],
+    `Space lifts the character: ${JSON.stringify(still)} -> ${JSON.stringify(up)}`);
+  await settled();
+  // P pauses (no frames run) and resumes.
+  await game.page.keyboard.press('KeyP');
+  const paused = (await game.summary()).frames;
+  await game.ticks(20);
+  expectEq((await game.summary()).frames, paused, 'frames run while paused by P');
+  await game.page.keyboard.press('KeyP');
+  await game.waitFrames(5);
+  expectEq((await game.summary()).scene, 'SkyClouds', 'the level after the keys');
+  expectEq(game.errors, [], 'page errors');
   await game.context.close();
 });
 

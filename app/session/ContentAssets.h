@@ -5,7 +5,7 @@
 #include "engine/audio/ClipSynth.h"
 #include "engine/render/SpriteArt.h"
 
-namespace desktop {
+namespace session {
 
 // The art source of content/.
 const engine::SpriteArtSource& ContentArt();
@@ -17,4 +17,4 @@ void ContentClips(std::vector<const engine::AudioClip*>& out);
 // ahead, so that no sound is made while playing.
 void ClipsToPreload(std::vector<const engine::AudioClip*>& out);
 
-}  // namespace desktop
+}  // namespace session

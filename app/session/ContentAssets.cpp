@@ -1,4 +1,4 @@
-#include "app/desktop/ContentAssets.h"
+#include "app/session/ContentAssets.h"
 
 #include "content/art/ProceduralArt.h"
 #include "engine/audio/AudioSource.h"
@@ -7,7 +7,7 @@
 #include "content/sound/GameClips.h"
 #include "content/sound/SoundSynth.h"
 
-namespace desktop {
+namespace session {
 
 const engine::SpriteArtSource& ContentArt() {
     static const content::ProceduralArt art;
@@ -34,4 +34,4 @@ void ClipsToPreload(std::vector<const engine::AudioClip*>& out) {
         if (source->clip) out.push_back(source->clip);
 }
 
-}  // namespace desktop
+}  // namespace session
