@@ -13,6 +13,7 @@
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
 #include "support/AllocationCounter.h"
+#include "support/BlockRatio.h"
 
 namespace {
 
@@ -154,6 +155,40 @@ void BM_Signals2Raise(benchmark::State& state) {
     SetAllocationCounter(state, before, state.iterations());
 }
 BENCHMARK(BM_Signals2Raise)->Arg(1)->Arg(4)->Arg(16);
+
+// An event raise against the plain function-pointer loop over the same handlers, in alternating
+// blocks of one run: `ratio` is the raise's time over the loop's. Member-pointer handlers, and
+// (Bound) handlers bound at compile time.
+template <bool Bound>
+void BM_RaiseVsFunctionPointerLoop(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    auto& handlers = Handlers(count);
+    engine::Event<int> event{"Bench.RaiseVsLoop"};
+    for (int i = 0; i < count; ++i) {
+        if constexpr (Bound)
+            event.Subscribe<&Handler::OnValue>(&handlers[i]);
+        else
+            event.Subscribe(&handlers[i], &Handler::OnValue);
+    }
+    std::vector<PlainHandler> list;
+    for (int i = 0; i < count; ++i) list.push_back({&CallOnValue, &handlers[i]});
+    int value = 0;
+    auto raise = [&] {
+        event.Raise(value);
+        benchmark::ClobberMemory();
+        value ^= 1;
+    };
+    auto loop = [&] {
+        benchmark::DoNotOptimize(list.data());
+        for (const PlainHandler& h : list) h.call(h.target, value);
+        benchmark::ClobberMemory();
+        value ^= 1;
+    };
+    RunBlockRatio(state, 1000, raise, loop);
+    event.Clear();
+}
+BENCHMARK_TEMPLATE(BM_RaiseVsFunctionPointerLoop, false)->Arg(1)->Arg(16);
+BENCHMARK_TEMPLATE(BM_RaiseVsFunctionPointerLoop, true)->Arg(1)->Arg(16);
 
 // Subscribe then unsubscribe one handler on an event that already holds `count` others.
 void BM_EventSubscribeUnsubscribe(benchmark::State& state) {

@@ -14,6 +14,7 @@
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
 #include "support/AllocationCounter.h"
+#include "support/BlockRatio.h"
 
 namespace {
 
@@ -31,28 +32,36 @@ engine::Routine EveryTwentiethSecond(long long* ticks) {
     }
 }
 
+// A scheduler running `count` routines made by Make, stepped at 60 frames per second.
 template <engine::Routine (*Make)(long long*)>
-void BM_Resume(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    long long ticks = 0;
-    engine::RoutineScheduler scheduler;
-    scheduler.SetTime(0.0, 0.0, 0);
-    for (int i = 0; i < count; ++i) scheduler.Start(Make(&ticks));
-    double time = 0.0;
-    std::uint64_t frame = 0;
-    auto step = [&] {
+struct Scheduled {
+    explicit Scheduled(int count) {
+        scheduler.SetTime(0.0, 0.0, 0);
+        for (int i = 0; i < count; ++i) scheduler.Start(Make(&ticks));
+    }
+    void Step() {
         ++frame;
         time += 1.0 / 60.0;
         scheduler.SetTime(time, time, frame);
         scheduler.Resume(time, time, frame);
-    };
-    for (int i = 0; i < 10; ++i) step();  // warm-up
+    }
+
+    long long ticks = 0;
+    engine::RoutineScheduler scheduler;
+    double time = 0.0;
+    std::uint64_t frame = 0;
+};
+
+template <engine::Routine (*Make)(long long*)>
+void BM_Resume(benchmark::State& state) {
+    Scheduled<Make> routines(static_cast<int>(state.range(0)));
+    for (int i = 0; i < 10; ++i) routines.Step();  // warm-up
     const long long before = AllocationCount();
-    for (auto _ : state) step();
+    for (auto _ : state) routines.Step();
     state.counters["allocs_per_resume"] =
         static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
-    state.counters["routines"] = scheduler.RunningCount();
-    benchmark::DoNotOptimize(ticks);
+    state.counters["routines"] = routines.scheduler.RunningCount();
+    benchmark::DoNotOptimize(routines.ticks);
 }
 BENCHMARK_TEMPLATE(BM_Resume, EveryFrame)->Arg(100);
 BENCHMARK_TEMPLATE(BM_Resume, EveryTwentiethSecond)->Arg(100);
@@ -99,6 +108,25 @@ void BM_BareCoroutineResume(benchmark::State& state) {
     benchmark::DoNotOptimize(ticks);
 }
 BENCHMARK(BM_BareCoroutineResume)->Arg(100);
+
+// The scheduler's step against the bare resumes, in alternating blocks of one run: `ratio` is
+// the time of a Resume of `count` next-frame routines over that of `count` bare resumes.
+void BM_ResumeVsBareCoroutine(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Scheduled<EveryFrame> routines(count);
+    std::vector<engine::coro::coroutine_handle<BareCoroutine::promise_type>> handles;
+    for (int i = 0; i < count; ++i) handles.push_back(BareEveryFrame(&routines.ticks).handle);
+    auto step = [&] { routines.Step(); };
+    auto bare = [&] {
+        benchmark::DoNotOptimize(handles.data());
+        for (auto handle : handles) handle.resume();
+        benchmark::ClobberMemory();
+    };
+    RunBlockRatio(state, 50, step, bare);
+    for (auto handle : handles) handle.destroy();
+    benchmark::DoNotOptimize(routines.ticks);
+}
+BENCHMARK(BM_ResumeVsBareCoroutine)->Arg(100);
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
 #include "support/AllocationCounter.h"
+#include "support/BlockRatio.h"
 
 namespace {
 
@@ -34,49 +35,76 @@ void ReportAllocations(benchmark::State& state, long long before, const char* na
     state.counters[name] = static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 
-void BM_Advance_Stepfall(benchmark::State& state) {
-    const auto count = static_cast<std::size_t>(state.range(0));
-    TweenService tweens;
-    std::vector<float> values(count, 0.0f);
-    for (float& v : values) tweens.To(&v, 1.0f, kDuration).SetLoops(-1);
-    for (int i = 0; i < kWarmUpFrames; ++i) tweens.Advance(kDelta, kDelta);
-    const long long before = AllocationCount();
-    for (auto _ : state) {
-        tweens.Advance(kDelta, kDelta);
-        benchmark::ClobberMemory();
+// `count` float variables tweened forever, warmed up.
+struct StepfallLoops {
+    explicit StepfallLoops(std::size_t count) : values(count, 0.0f) {
+        for (float& v : values) tweens.To(&v, 1.0f, kDuration).SetLoops(-1);
+        for (int i = 0; i < kWarmUpFrames; ++i) Advance();
     }
-    ReportAllocations(state, before, "allocs_per_advance");
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    benchmark::DoNotOptimize(values.data());
-}
-BENCHMARK(BM_Advance_Stepfall)->Arg(1)->Arg(100)->Arg(10000);
+    void Advance() { tweens.Advance(kDelta, kDelta); }
 
-void BM_Advance_Tweeny(benchmark::State& state) {
-    const auto count = static_cast<std::size_t>(state.range(0));
-    std::vector<tweeny::tween<float>> tweens;
-    tweens.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        tweens.push_back(tweeny::from(0.0f).to(1.0f).during(kDurationSteps).via(tweeny::easing::quadraticOut));
-    }
-    std::vector<float> values(count, 0.0f);
-    auto advance = [&] {
+    TweenService tweens;
+    std::vector<float> values;
+};
+
+// The same with tweeny, looping by hand.
+struct TweenyLoops {
+    explicit TweenyLoops(std::size_t count) : values(count, 0.0f) {
+        tweens.reserve(count);
         for (std::size_t i = 0; i < count; ++i) {
+            tweens.push_back(tweeny::from(0.0f).to(1.0f).during(kDurationSteps).via(tweeny::easing::quadraticOut));
+        }
+        for (int i = 0; i < kWarmUpFrames; ++i) Advance();
+    }
+    void Advance() {
+        for (std::size_t i = 0; i < tweens.size(); ++i) {
             tweeny::tween<float>& t = tweens[i];
             if (t.progress() >= 1.0f) t.seek(0.0f, true);  // loop forever
             values[i] = t.step(kDeltaSteps);
         }
-    };
-    for (int i = 0; i < kWarmUpFrames; ++i) advance();
+    }
+
+    std::vector<tweeny::tween<float>> tweens;
+    std::vector<float> values;
+};
+
+template <class Loops>
+void BM_Advance(benchmark::State& state) {
+    Loops loops(static_cast<std::size_t>(state.range(0)));
     const long long before = AllocationCount();
     for (auto _ : state) {
-        advance();
+        loops.Advance();
         benchmark::ClobberMemory();
     }
     ReportAllocations(state, before, "allocs_per_advance");
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    benchmark::DoNotOptimize(values.data());
+    benchmark::DoNotOptimize(loops.values.data());
 }
+
+void BM_Advance_Stepfall(benchmark::State& state) { BM_Advance<StepfallLoops>(state); }
+BENCHMARK(BM_Advance_Stepfall)->Arg(1)->Arg(100)->Arg(10000);
+
+void BM_Advance_Tweeny(benchmark::State& state) { BM_Advance<TweenyLoops>(state); }
 BENCHMARK(BM_Advance_Tweeny)->Arg(1)->Arg(100)->Arg(10000);
+
+// Both in alternating blocks of one run: `ratio` is the service's advance time over tweeny's.
+void BM_AdvanceVsTweeny(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    StepfallLoops stepfall(count);
+    TweenyLoops tweeny(count);
+    auto ours = [&] {
+        stepfall.Advance();
+        benchmark::ClobberMemory();
+    };
+    auto theirs = [&] {
+        tweeny.Advance();
+        benchmark::ClobberMemory();
+    };
+    RunBlockRatio(state, count >= 1000 ? 4 : 1000, ours, theirs);
+    benchmark::DoNotOptimize(stepfall.values.data());
+    benchmark::DoNotOptimize(tweeny.values.data());
+}
+BENCHMARK(BM_AdvanceVsTweeny)->Arg(1)->Arg(100)->Arg(10000);
 
 // Start a tween and kill it at once (100 tweens already running alongside).
 void BM_StartKill_Stepfall(benchmark::State& state) {

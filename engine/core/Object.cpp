@@ -37,6 +37,7 @@ void ObjectRegistry::Unregister(ObjectId id) {
     // Skip 0 on wrap so that a live id never reads as empty.
     if (++slots[id.index].generation == 0) slots[id.index].generation = 1;
     FreeList().push_back(id.index);
+    ++deaths_;
 }
 
 std::size_t ObjectRegistry::LiveCount() {

@@ -32,6 +32,9 @@ public:
         return s[id.index].object;
     }
     static std::size_t LiveCount();
+    // Objects unregistered so far. Unchanged since a check means nothing has died since it, so
+    // ids that resolved then still resolve.
+    static std::uint64_t DeathCount() { return deaths_; }
 
 private:
     struct Slot {
@@ -40,6 +43,8 @@ private:
     };
     static std::vector<Slot>& Slots();
     static std::vector<std::uint32_t>& FreeList();
+
+    static inline std::uint64_t deaths_ = 0;
 };
 
 // Base of everything a reference may point at: scene objects and components.

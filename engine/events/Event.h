@@ -21,6 +21,8 @@ namespace engine {
 // During a raise removals only mark their entry, and a buffer outgrown by Subscribe is kept;
 // both are cleaned up when the outermost raise ends. So a raise copies nothing and never
 // allocates, and in the usual case (nothing removed mid-raise) it is a plain loop of calls.
+// The commonest case, one handler, no observer and no raise of this event in progress, is kept
+// ready as a copy of that handler, so such a raise is one test and the call.
 template <class... Args>
 class Event final : public EventBase {
 public:
@@ -41,6 +43,7 @@ public:
         }
         entries_.push_back({handler, kNotRemoved});
         ++live_;
+        RefreshOnlyHandler();
     }
     void Unsubscribe(const DelegateType& handler) {
         for (std::size_t i = entries_.size(); i-- > 0;) {
@@ -53,6 +56,7 @@ public:
                 entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
             }
             --live_;
+            RefreshOnlyHandler();
             return;
         }
     }
@@ -96,10 +100,11 @@ public:
     void Raise(Args... args) {
         // No observer, one handler, no raise of this event in progress: the raise is the call.
         // The delegate copies what it calls before calling it, so the handler may change the
-        // list; a nested raise then sees it as it would inside the general path below (a
-        // removal there is an erase here, an addition lands in the list either way).
-        if (!EventRegistry::observer_ && entries_.size() == 1 && raiseDepth_ == 0) [[likely]] {
-            entries_.front().handler(args...);
+        // list (and with it onlyHandler_); a nested raise then sees it as it would inside the
+        // general path below (a removal there is an erase here, an addition lands in the list
+        // either way).
+        if (onlyHandler_) [[likely]] {
+            onlyHandler_(args...);
             return;
         }
         if (live_ == 0) return;
@@ -139,9 +144,16 @@ public:
             }
         }
         live_ = 0;
+        RefreshOnlyHandler();
     }
 
 private:
+    void RefreshOnlyHandler() override {
+        // With no raise in progress nothing is marked, so the one entry is live.
+        const bool direct = !EventRegistry::observer_ && entries_.size() == 1 && raiseDepth_ == 0;
+        onlyHandler_ = direct ? entries_.front().handler : DelegateType{};
+    }
+
     static constexpr std::uint64_t kNotRemoved = ~std::uint64_t{0};
 
     struct Entry {
@@ -153,9 +165,12 @@ private:
 
     // Keeps the raise depth right even if a handler throws.
     struct RaiseScope {
+        // No need to clear onlyHandler_: it is empty whenever a raise takes the general path.
         explicit RaiseScope(Event& e) : event(e) { ++event.raiseDepth_; }
         ~RaiseScope() {
-            if (--event.raiseDepth_ == 0 && (event.marked_ > 0 || !event.retired_.empty())) event.Compact();
+            if (--event.raiseDepth_ > 0) return;
+            if (event.marked_ > 0 || !event.retired_.empty()) event.Compact();
+            event.RefreshOnlyHandler();
         }
         Event& event;
     };
@@ -189,6 +204,9 @@ private:
         EventRegistry::observer_(Name(), values, count);
     }
 
+    // The handler a raise calls directly: set while the list holds exactly one entry, no raise
+    // of this event is in progress and no observer is installed; empty otherwise.
+    DelegateType onlyHandler_;
     std::vector<Entry> entries_;
     std::vector<std::vector<Entry>> retired_;  // buffers outgrown during a raise
     int live_ = 0;                // entries not marked removed

@@ -29,6 +29,11 @@ std::vector<std::string> EventRegistry::NonEmptyEventNames() {
     return names;
 }
 
+void EventRegistry::SetRaiseObserver(RaiseObserver observer) {
+    observer_ = observer;
+    for (EventBase* event : Events()) event->RefreshOnlyHandler();
+}
+
 void EventRegistry::ClearAll() {
     for (EventBase* event : Events()) event->Clear();
 }

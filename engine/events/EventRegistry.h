@@ -19,6 +19,10 @@ public:
     virtual void Clear() = 0;
 
 protected:
+    friend class EventRegistry;
+    // Re-evaluates the raise's direct path; the registry calls it when the observer changes.
+    virtual void RefreshOnlyHandler() = 0;
+
     explicit EventBase(const char* name);  // name: a string literal, kept by pointer
     ~EventBase();
 
@@ -36,7 +40,7 @@ public:
     using RaiseObserver = Delegate<void(const char* name, const double* args, int count)>;
 
     // Installs the observer (an empty delegate removes it).
-    static void SetRaiseObserver(RaiseObserver observer) { observer_ = observer; }
+    static void SetRaiseObserver(RaiseObserver observer);
     static RaiseObserver GetRaiseObserver() { return observer_; }
 
     // Calls visit(const EventBase&) for every live event, in construction order.

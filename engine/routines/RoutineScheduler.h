@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/routines/Routine.h"
+#include "engine/routines/RoutineWait.h"
 #include "engine/routines/Waits.h"
 
 namespace engine {
@@ -29,6 +31,12 @@ struct RoutineHandle {
 // takes effect when it next suspends. Stopping destroys the coroutine frame, so its locals'
 // destructors run. A routine whose owner has died is destroyed without being resumed.
 // Resuming allocates nothing; Start allocates the coroutine frame.
+//
+// Waiting routines are kept in one list per kind of wait, each in start order, so that a
+// Resume visits only the routines waiting for the next frame, and a clock's list only when
+// one of its waits may be due. Routines whose owner died are found without a scan as long as
+// no object has died since the last check; otherwise the next-frame pass falls back to
+// walking every routine in start order, ending those whose owner is gone as it reaches them.
 class RoutineScheduler {
 public:
     RoutineScheduler() = default;
@@ -64,21 +72,46 @@ private:
     friend struct WaitForSeconds;
     friend struct WaitForSecondsRealtime;
 
-    struct Slot {
-        Routine::Handle root;      // owned: the routine given to Start
-        Routine::Handle current;   // the innermost awaited routine, the one to resume
-        ObjectId owner;
-        double due = 0.0;          // s, on the wait's clock
+    // What a Resume reads comes first, within one cache line.
+    struct alignas(64) Slot {
+        Routine::Handle current;      // the innermost awaited routine, the one to resume
+        double due = 0.0;             // s, on the wait's clock
         std::uint64_t waitFrame = 0;  // frame in which a next-frame wait began
         std::uint64_t waitPass = 0;   // Resume call in which the wait began (0: outside Resume)
         std::uint32_t generation = 1;
         RoutineWait wait = RoutineWait::None;
+        RoutineWait queue = RoutineWait::None;  // the wait list holding its entry
         bool live = false;
         bool running = false;        // on the call stack right now
         bool stopRequested = false;  // stop once it suspends
+        Routine::Handle root;        // owned: the routine given to Start
+        ObjectId owner;
+        std::uint64_t startOrder = 0;  // counts Starts: smaller started earlier
     };
 
-    static void BeginWait(Routine::Handle routine, RoutineWait wait, double seconds);
+    // An entry of a routine list, with the routine's start order so that lists can be merged.
+    struct Entry {
+        RoutineHandle id;
+        std::uint64_t startOrder = 0;
+    };
+
+    static constexpr int kWaitKinds = 4;  // indexed by RoutineWait; None's list stays empty
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
+
+    // Called by the waits' await_suspend (Waits.cpp): records the wait, and moves the routine to that wait's
+    // list unless it is in it already.
+    static void BeginWait(Routine::Handle routine, RoutineWait wait, double seconds) {
+        Routine::promise_type& promise = routine.promise();
+        RoutineScheduler& self = *promise.scheduler_;
+        Slot& slot = self.slots_[promise.slot_];
+        slot.current = routine;
+        slot.wait = wait;
+        slot.waitFrame = self.frame_;
+        slot.waitPass = self.resuming_ ? self.pass_ : 0;
+        if (wait == RoutineWait::GameSeconds) slot.due = self.gameTime_ + seconds;
+        if (wait == RoutineWait::RealSeconds) slot.due = self.realTime_ + seconds;  // unread otherwise
+        if (slot.queue != wait) self.Enqueue(promise.slot_, slot);
+    }
     static void EnterChild(Routine::Handle parent, Routine::Handle child);
     static void Fail(Routine::Handle routine);
 
@@ -86,29 +119,50 @@ private:
         return routine.index < slots_.size() && slots_[routine.index].live &&
                slots_[routine.index].generation == routine.generation;
     }
-    static bool IsTimed(RoutineWait wait) {
-        return wait == RoutineWait::GameSeconds || wait == RoutineWait::RealSeconds;
+    // The entry still stands for a routine waiting in list `kind` (a free slot's queue is None).
+    bool Holds(const Entry& entry, RoutineWait kind) const {
+        const Slot& slot = slots_[entry.id.index];
+        return slot.generation == entry.id.generation && slot.queue == kind;
     }
     bool OwnerAlive(const Slot& slot) const { return !slot.owner || ObjectRegistry::Resolve(slot.owner); }
+    // True when no routine's owner has died; remembers the answer until an object dies.
+    bool EveryOwnerAlive();
     RoutineHandle Allocate();
+    void Enqueue(std::uint32_t index, Slot& slot);
+    void ResumeNextFrameWaits(std::uint64_t frame);
+    // The next-frame pass over every routine in start order, from order_[from] up to order_[to].
+    void ResumeInStartOrder(std::size_t from, std::size_t to, std::uint64_t frame);
+    void ResumeTimedWaits();
+    void ResumeIfDue(const Entry& entry, RoutineWait clock, double now);
     void Run(RoutineHandle routine);
+    void ContinueRun(RoutineHandle routine, Routine::Handle current);
     void RequestStop(Slot& slot);
     void Destroy(RoutineHandle routine);
     void RemoveEnded();
+    void MergeJoining(RoutineWait kind);
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;  // capacity kept at slots_.size(): freeing never allocates
-    std::vector<RoutineHandle> order_;      // start order; ended entries are dropped after a Resume
+    std::vector<Entry> order_;              // start order; ended entries are dropped after a Resume
+    // Per kind of wait, the routines waiting for it, in start order. Not changed during a
+    // Resume: waits begun then go to joining_ and are merged in after it.
+    std::vector<Entry> waiting_[kWaitKinds];
+    std::vector<Entry> joining_[kWaitKinds];
+    // Per clock, no wait in its list is due before this (s); a lower bound, tightened when the
+    // list is walked.
+    double earliestDue_[kWaitKinds] = {kNever, kNever, kNever, kNever};
+    double joiningEarliestDue_[kWaitKinds] = {kNever, kNever, kNever, kNever};
+    std::uint64_t starts_ = 0;
+    std::uint64_t deathsSeen_ = 0;  // ObjectRegistry::DeathCount() when every owner was last alive
     int running_ = 0;
     int endedInOrder_ = 0;
-    int timedWaits_ = 0;  // routines suspended in a timed wait
+    bool movedDuringResume_ = false;  // some routine changed lists during the Resume
     int runDepth_ = 0;  // routines on the call stack
     double gameTime_ = 0.0;
     double realTime_ = 0.0;
     std::uint64_t frame_ = 0;
     std::uint64_t pass_ = 0;  // counts Resume calls
     bool resuming_ = false;
-
 };
 
 }  // namespace engine

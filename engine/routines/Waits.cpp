@@ -4,6 +4,7 @@
 
 #include "engine/routines/RoutineScheduler.h"
 
+
 namespace engine {
 
 double SecondsFromFloat(float seconds) {
@@ -19,6 +20,8 @@ double SecondsFromFloat(float seconds) {
     return static_cast<float>(decimal) == seconds ? decimal : exact;
 }
 
+// Out of line on purpose: clang 14 (em++) crashes splitting some coroutines when these are
+// inlined into them.
 void WaitForNextFrame::await_suspend(Routine::Handle routine) const noexcept {
     RoutineScheduler::BeginWait(routine, RoutineWait::NextFrame, 0.0);
 }

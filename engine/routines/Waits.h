@@ -2,11 +2,9 @@
 #include <type_traits>
 
 #include "engine/routines/Routine.h"
+#include "engine/routines/RoutineWait.h"
 
 namespace engine {
-
-// What a suspended routine is waiting for.
-enum class RoutineWait : unsigned char { None, NextFrame, GameSeconds, RealSeconds };
 
 // The double a float literal stands for: 0.2f waits 0.2 s, not 0.2000000030 s, so a wait
 // lands on the frame its decimal value says. Floats needing more than 7 digits stay exact.

@@ -18,6 +18,8 @@ enum class TweenKind : std::uint8_t {
     Call,   // writes nothing; a delayed call is its OnComplete
 };
 
+enum class ShortPath : std::uint8_t { None, Write, FloatVariable };
+
 struct TweenRecord {
     TweenProperty property;
     void* target = nullptr;
@@ -40,14 +42,18 @@ struct TweenRecord {
     bool live = false;       // running; false once killed or completed
     bool started = false;    // delay over and start value read
     bool hasOnUpdate = false;
-    // True when the next advance is the plain case: a running value tween on a forward leg, no
-    // owner to check and no OnUpdate. Such tweens take the short path through Advance.
-    bool simple = false;
+    // Set when the next advance is the plain case: a running value tween on a forward leg, no
+    // owner to check and no OnUpdate. Such tweens take the short path through Advance, and one
+    // of a float variable (kFloatVariable) stores its value there without the property's call.
+    ShortPath simple = ShortPath::None;
 
     // Recomputes `simple`; call after changing any field it depends on.
     void RefreshSimple() {
-        simple = live && started && !owner && !hasOnUpdate && kind == TweenKind::Value &&
-                 !(loopType == LoopType::Yoyo && (loopsDone & 1));
+        const bool plain = live && started && !owner && !hasOnUpdate && kind == TweenKind::Value &&
+                           !(loopType == LoopType::Yoyo && (loopsDone & 1));
+        simple = !plain                                   ? ShortPath::None
+                 : property.write == kFloatVariable.write ? ShortPath::FloatVariable
+                                                          : ShortPath::Write;
     }
 };
 static_assert(sizeof(TweenRecord) <= 128, "keep the per-advance state within two cache lines");

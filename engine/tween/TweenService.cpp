@@ -189,6 +189,13 @@ inline void WriteValue(const tween_detail::TweenRecord& r, float t, bool exactEn
     r.property.write(r.target, values);
 }
 
+// WriteValue's value inside a loop for a tween of a float variable: the same arithmetic on the
+// one component, stored directly.
+inline void WriteFloatVariable(const tween_detail::TweenRecord& r, float t) {
+    const float e = EaseValue(r.ease, t, r.overshoot);
+    *static_cast<float*>(r.target) = r.from[0] + e * (r.to[0] - r.from[0]);
+}
+
 inline float LoopProgress(const tween_detail::TweenRecord& r) {
     return std::min(1.0f, static_cast<float>(r.elapsed) * r.inverseDuration);
 }
@@ -214,11 +221,15 @@ void TweenService::Advance(float gameDelta, float realDelta) {
         for (std::size_t i = 0; i < count; ++i) {
             const std::uint32_t index = active_[i].index;
             Record& r = *active_[i].record;
-            if (r.simple) [[likely]] {
+            if (r.simple != tween_detail::ShortPath::None) [[likely]] {
                 r.elapsed += deltas[static_cast<int>(r.timeMode)];
                 if (r.elapsed + kFinishEpsilon < r.duration) [[likely]] {
                     // Short of the loop's end, so t < 1 but for rounding: no clamp needed.
-                    WriteValue(r, static_cast<float>(r.elapsed) * r.inverseDuration, false);
+                    const float t = static_cast<float>(r.elapsed) * r.inverseDuration;
+                    if (r.simple == tween_detail::ShortPath::FloatVariable)
+                        WriteFloatVariable(r, t);
+                    else
+                        WriteValue(r, t, false);
                 } else if (!EndLoop(index, r)) {
                     Render(index, r);
                 }
@@ -390,7 +401,7 @@ void TweenService::KillRecord(std::uint32_t index, Record& r, bool complete) {
 
 void TweenService::MarkDead(std::uint32_t index, Record& r) {
     r.live = false;
-    r.simple = false;
+    r.simple = tween_detail::ShortPath::None;
     if (++r.generation == 0) r.generation = 1;
     --liveCount_;
     ++deadCount_;

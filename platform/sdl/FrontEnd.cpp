@@ -283,8 +283,9 @@ void FrontEnd::RunWindow(GameHooks& hooks, long frames) {
         PollEvents(hooks);
         if (quit_) break;
         if (paused_ || (window_->isHidden() && !playsUnfocused_)) {
-            // Nothing runs: show the pause screen when it changed, then sleep until an event.
-            if (!window_->isHidden()) {
+            // Nothing runs, so nothing on screen changes but for an event (the pause itself, an
+            // exposure, a new size): then show the pause screen, and sleep until the next event.
+            if (redraw_ && !window_->isHidden()) {
                 RefreshScreenSize();
                 if (DrawFrameIfChanged()) SDL_RenderPresent(window_->renderer());
             }

@@ -3,6 +3,11 @@
 #if defined(__SANITIZE_ADDRESS__)
 #define STEPFALL_ALLOCATIONS_UNCOUNTED 1
 #else
+// The counter's delete frees what its new took with malloc; g++ 12 cannot see that once it
+// inlines a standard container's allocation here and reports a mismatch.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 #include "bench/support/AllocationCounter.h"
 #endif
 

@@ -25,6 +25,11 @@ namespace {
 using Kind = platform::sdl::InputAction::Kind;
 constexpr float kPeriod = 1.0f / 40.0f;
 
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 // Most frames one period; some two, some an odd length, one stall the engine clamps.
 float LengthOf(long frame) {
     if (frame == 1500) return 0.6f;
@@ -126,11 +131,7 @@ TEST(ReplayRecord, GameOverTheEndAndTheKeyWriteTheirFiles) {
         game.AfterFrame(frame);
     }
     ASSERT_LT(frame, 400);
-    auto read = [](const std::string& path) {
-        std::ifstream in(path);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    const session::ParsedReplay atGameOver = session::ParseReplay(read(lastRun));
+    const session::ParsedReplay atGameOver = session::ParseReplay(ReadText(lastRun));
     ASSERT_TRUE(atGameOver.ok()) << atGameOver.error;
     EXPECT_EQ(atGameOver.replay.frames, frame);  // up to the end of the game over's frame
     EXPECT_EQ(atGameOver.replay.script, script);
@@ -142,13 +143,13 @@ TEST(ReplayRecord, GameOverTheEndAndTheKeyWriteTheirFiles) {
         const std::string name = entry.path().filename().string();
         if (name == desktop::DesktopSession::kLastRun) continue;
         EXPECT_EQ(name.rfind("run-", 0), 0u) << name;
-        EXPECT_TRUE(session::ParseReplay(read(entry.path().string())).ok()) << name;
+        EXPECT_TRUE(session::ParseReplay(ReadText(entry.path().string())).ok()) << name;
         ++kept;
     }
     EXPECT_EQ(kept, 2);
 
     game.Finish();
-    const std::string atEnd = read(lastRun);
+    const std::string atEnd = ReadText(lastRun);
     EXPECT_NE(atEnd.find("\n" + std::to_string(frame) + " quit\n"), std::string::npos) << atEnd;
     const std::vector<std::string> args = {"--replay", lastRun};
     const runner::RunResult replayed = runner::RunHeadless(args);
@@ -181,13 +182,9 @@ TEST(ReplayRecord, TheDesktopPlaysAReplayToTheRunnersTrace) {
     const std::string command = std::string(STEPFALL_DESKTOP_EXE) + " --replay " + replay + " --window 540x960 --screenshot " +
                                 dir / "shot.png" + " --trace " + dir / "desktop.jsonl" + " > " + dir / "out.txt" + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    auto read = [](const std::string& path) {
-        std::ifstream in(path);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    const std::string trace = read(dir / "runner.jsonl");
+    const std::string trace = ReadText(dir / "runner.jsonl");
     EXPECT_NE(trace.find("OnPlayerJump"), std::string::npos);
-    EXPECT_EQ(read(dir / "desktop.jsonl"), trace);
+    EXPECT_EQ(ReadText(dir / "desktop.jsonl"), trace);
 }
 
 TEST(WholeFramesTest, GameTimeGoesInWholePeriodsAndKeepsUpWithRealTime) {

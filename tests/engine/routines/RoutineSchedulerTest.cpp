@@ -425,3 +425,110 @@ TEST_F(RoutineSchedulerTest, ExceptionStopsTheRoutineAndItsParentsWithoutLeaving
 }
 
 }  // namespace
+
+// --- Wait lists ------------------------------------------------------------------------------
+
+namespace {
+
+// Hops between the three kinds of wait in the order given, logging its name after each.
+enum class Hop { Frame, Game, Real };
+
+Routine Hopper(const char* name, std::vector<Hop> hops, Journal* journal) {
+    for (Hop hop : hops) {
+        if (hop == Hop::Frame)
+            co_await WaitForNextFrame{};
+        else if (hop == Hop::Game)
+            co_await WaitForSeconds{0.02};
+        else
+            co_await WaitForSecondsRealtime{0.02};
+        journal->Add(name);
+    }
+}
+
+TEST_F(RoutineSchedulerTest, RoutinesChangingTheirKindOfWaitKeepStartOrderInEachPass) {
+    scheduler.Start(Hopper("a", {Hop::Game, Hop::Frame, Hop::Real, Hop::Frame}, &journal));
+    scheduler.Start(Hopper("b", {Hop::Frame, Hop::Real, Hop::Frame, Hop::Game}, &journal));
+    scheduler.Start(Hopper("c", {Hop::Real, Hop::Game, Hop::Game, Hop::Frame}, &journal));
+    scheduler.Start(Hopper("d", {Hop::Frame, Hop::Frame, Hop::Game, Hop::Real}, &journal));
+    const char* expected[] = {"b d a c", "a d b c", "b a c d", "a c b d"};
+    for (const char* step : expected) {
+        Step(0.02);
+        EXPECT_EQ(journal.Take(), step);
+    }
+    EXPECT_EQ(scheduler.RunningCount(), 0);
+}
+
+// Logs "~name" when the routine's frame is destroyed.
+struct DestroyLog {
+    const char* name;
+    Journal* journal;
+    ~DestroyLog() { journal->Add(std::string("~") + name); }
+};
+
+struct Deaths {
+    std::unique_ptr<Owner> first = std::make_unique<Owner>();
+    std::unique_ptr<Owner> second = std::make_unique<Owner>();
+    std::unique_ptr<Owner> bystander = std::make_unique<Owner>();  // owns no routine
+    std::unique_ptr<Owner>* killedByTheFirstRoutine = nullptr;
+};
+
+Routine Killer(Deaths* deaths, Journal* journal) {
+    for (;;) {
+        co_await WaitForNextFrame{};
+        journal->Add("k");
+        if (deaths->killedByTheFirstRoutine) deaths->killedByTheFirstRoutine->reset();
+    }
+}
+
+Routine Logged(const char* name, bool nextFrame, Journal* journal) {
+    DestroyLog log{name, journal};
+    for (;;) {
+        if (nextFrame)
+            co_await WaitForNextFrame{};
+        else
+            co_await WaitForSeconds{10.0};
+        journal->Add(name);
+    }
+}
+
+struct DeathCase {
+    const char* name;
+    bool beforeTheStep;  // the owner dies between frames; otherwise the first routine kills it
+    std::unique_ptr<Owner> Deaths::*who;
+    const char* journal;
+};
+
+const DeathCase kDeathCases[] = {
+    {"OwnerDiesBetweenFrames", true, &Deaths::first, "k ~t1 n2 ~n1"},
+    {"OwnerKilledByAnEarlierRoutine", false, &Deaths::first, "k ~t1 n2 ~n1"},
+    {"OtherOwnerKilledByAnEarlierRoutine", false, &Deaths::second, "k ~n2 n1"},
+    {"ObjectOwningNoRoutineDies", false, &Deaths::bystander, "k n2 n1"},
+};
+
+void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
+
+class RoutineOwnerDeathTest : public RoutineSchedulerTest, public ::testing::WithParamInterface<DeathCase> {};
+
+// Routines of a dead owner end when the first pass reaches them in start order, between the
+// next-frame routines that run, however the owner died.
+TEST_P(RoutineOwnerDeathTest, EndsTheDeadOwnersRoutinesInStartOrder) {
+    const DeathCase& c = GetParam();
+    Deaths deaths;
+    scheduler.Start(Killer(&deaths, &journal));
+    scheduler.Start(Logged("t1", false, &journal), deaths.first->GetId());
+    scheduler.Start(Logged("n2", true, &journal), deaths.second->GetId());
+    scheduler.Start(Logged("n1", true, &journal), deaths.first->GetId());
+    Step();
+    EXPECT_EQ(journal.Take(), "k n2 n1");
+    if (c.beforeTheStep)
+        (deaths.*c.who).reset();
+    else
+        deaths.killedByTheFirstRoutine = &(deaths.*c.who);
+    Step();
+    EXPECT_EQ(journal.Take(), c.journal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, RoutineOwnerDeathTest, ::testing::ValuesIn(kDeathCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
