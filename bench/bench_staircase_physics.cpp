@@ -34,6 +34,7 @@
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
 #include "support/AllocationCounter.h"
+#include "support/BlockRatio.h"
 
 namespace {
 
@@ -227,34 +228,12 @@ void BM_RawBox2DStaircaseStep(benchmark::State& state) {
 }
 BENCHMARK(BM_RawBox2DStaircaseStep);
 
-// Both in one run: blocks of steps of each in turn, so that the machine's state is shared; the
-// iteration time is one engine block plus one raw block, and `ratio` is the engine's share over
-// the raw one (medians over the blocks).
+// Both in one run (bench/support/BlockRatio.h): `ratio` is the engine's step over the raw one;
+// subject_ns is the engine's, peer_ns raw Box2D's.
 void BM_StaircaseVsRawBox2D(benchmark::State& state) {
-    constexpr int kBlock = 200;
     EngineStaircase stairs;
     RawStaircase raw(stairs);
-    std::vector<double> engineNs;
-    std::vector<double> rawNs;
-    using Clock = std::chrono::steady_clock;
-    auto time = [](auto&& run) {
-        const auto start = Clock::now();
-        for (int i = 0; i < kBlock; ++i) run();
-        return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / kBlock;
-    };
-    for (auto _ : state) {
-        engineNs.push_back(time([&] { stairs.Step(); }));
-        rawNs.push_back(time([&] { raw.Step(); }));
-    }
-    auto median = [](std::vector<double>& v) {
-        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
-        return v[v.size() / 2];
-    };
-    const double e = median(engineNs);
-    const double r = median(rawNs);
-    state.counters["engine_ns"] = e;
-    state.counters["raw_box2d_ns"] = r;
-    state.counters["ratio"] = r > 0.0 ? e / r : 0.0;
+    RunBlockRatio(state, 200, [&] { stairs.Step(); }, [&] { raw.Step(); });
     state.counters["same_contacts"] = stairs.contacts == raw.contacts ? 1.0 : 0.0;
 }
 BENCHMARK(BM_StaircaseVsRawBox2D)->Iterations(200);
