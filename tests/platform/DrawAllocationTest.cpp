@@ -1,15 +1,5 @@
-// Counts heap allocations while the front end draws. The counter replaces the global operator
-// new, which AddressSanitizer's own allocator cannot share, so under it the test skips.
-#if defined(__SANITIZE_ADDRESS__)
-#define STEPFALL_ALLOCATIONS_UNCOUNTED 1
-#else
-// The counter's delete frees what its new took with malloc; g++ 12 cannot see that once it
-// inlines a standard container's allocation here and reports a mismatch.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-#include "bench/support/AllocationCounter.h"
-#endif
+// Counts heap allocations while the front end draws (skipped under AddressSanitizer).
+#include "tests/support/CountedAllocations.h"
 
 #include <gtest/gtest.h>
 

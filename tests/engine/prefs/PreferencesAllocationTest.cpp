@@ -1,17 +1,7 @@
 // Rewriting a key the store already holds must not touch the heap: the game stores its
-// background colour (a 24-character string) every few seconds during play. The counter replaces
-// the global operator new, which AddressSanitizer's own allocator cannot share, so under it the
-// test skips.
-#if defined(__SANITIZE_ADDRESS__)
-#define STEPFALL_ALLOCATIONS_UNCOUNTED 1
-#else
-// g++ 12 inlines the counter's operator new/delete into callers and then reports the
-// malloc/free pair behind them as mismatched; they are matched by construction.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-#include "bench/support/AllocationCounter.h"
-#endif
+// background colour (a 24-character string) every few seconds during play (skipped under
+// AddressSanitizer).
+#include "tests/support/CountedAllocations.h"
 
 #include <gtest/gtest.h>
 
