@@ -1,11 +1,10 @@
 #include "engine/ui/UIInput.h"
 
 #include <algorithm>
-#include <array>
-#include <typeinfo>
 #include <climits>
 
 #include "engine/input/Input.h"
+#include "engine/scene/FirstComponents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -21,37 +20,7 @@ struct Hit {
     int sortingOrder = INT_MIN;
 };
 
-// What a component is to the touch walk, by its dynamic type. The answer depends on the type
-// alone, so it is worked out once per type (a few casts) and then read back by type: a walk
-// over hundreds of UI objects asks several questions of each of their components.
-enum Role : unsigned {
-    kCanvas = 1u << 0,
-    kGroup = 1u << 1,
-    kRect = 1u << 2,
-    kGraphic = 1u << 3,
-    kSelectable = 1u << 4,
-};
-
-unsigned RoleOf(const Component& c) {
-    struct Known {
-        const std::type_info* type;
-        unsigned roles;
-    };
-    static std::array<Known, 64> known{};
-    static std::size_t count = 0;
-    const std::type_info& type = typeid(c);
-    for (std::size_t i = 0; i < count; ++i)
-        if (*known[i].type == type) return known[i].roles;
-    const unsigned roles = (dynamic_cast<const Canvas*>(&c) ? kCanvas : 0u) |
-                           (dynamic_cast<const CanvasGroup*>(&c) ? kGroup : 0u) |
-                           (dynamic_cast<const RectTransform*>(&c) ? kRect : 0u) |
-                           (dynamic_cast<const Graphic*>(&c) ? kGraphic : 0u) |
-                           (dynamic_cast<const Selectable*>(&c) ? kSelectable : 0u);
-    if (count < known.size()) known[count++] = {&type, roles};
-    return roles;
-}
-
-// The first live component of each role on an object, as GetComponent would find them.
+// The first live component of each kind on an object, as GetComponent would find them.
 struct Parts {
     const Canvas* canvas = nullptr;
     const CanvasGroup* group = nullptr;
@@ -61,19 +30,9 @@ struct Parts {
 };
 
 Parts PartsOf(const GameObject& object) {
-    Parts p;
-    for (const auto& owned : object.components()) {
-        Component* c = owned.get();
-        if (c->destroying()) continue;
-        const unsigned roles = RoleOf(*c);
-        if (roles == 0) continue;
-        if ((roles & kCanvas) && !p.canvas) p.canvas = static_cast<const Canvas*>(c);
-        if ((roles & kGroup) && !p.group) p.group = static_cast<const CanvasGroup*>(c);
-        if ((roles & kRect) && !p.rect) p.rect = static_cast<const RectTransform*>(c);
-        if ((roles & kGraphic) && !p.graphic) p.graphic = static_cast<const Graphic*>(c);
-        if ((roles & kSelectable) && !p.selectable) p.selectable = static_cast<Selectable*>(c);
-    }
-    return p;
+    const FirstComponents<Canvas, CanvasGroup, RectTransform, Graphic, Selectable> first(object);
+    return {first.get<Canvas>(), first.get<CanvasGroup>(), first.get<RectTransform>(), first.get<Graphic>(),
+            first.get<Selectable>()};
 }
 
 bool IsTouchTarget(const Parts& p) {

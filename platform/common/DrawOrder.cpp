@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/FirstComponents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -52,22 +53,24 @@ void DrawOrder::Collect() {
 void DrawOrder::CollectObject(const engine::GameObject& object) {
     if (!object.activeInHierarchy()) return;
     const int sequence = sequence_++;
-    if (const auto* r = object.GetComponent<engine::SpriteRenderer>(); r && r->enabled() && r->sprite) {
+    const engine::FirstComponents<engine::SpriteRenderer, engine::Light2D, engine::ParticleSystem, engine::Canvas> parts(
+        object);
+    if (const auto* r = parts.get<engine::SpriteRenderer>(); r && r->enabled() && r->sprite) {
         const engine::Transform& t = r->transform();
         const engine::Vec3 scale = t.GetLossyScale();
         sprites_.push_back({r->sortingLayer, r->sortingOrder, sequence,
                             {r->sprite, t.GetPosition(), scale.x, scale.y, t.GetEulerZ(), r->color, r->flipX, r->flipY}});
     }
-    CollectEffects(object, sequence);
-    if (const auto* c = object.GetComponent<engine::Canvas>()) {
+    CollectEffects(parts.get<engine::Light2D>(), parts.get<engine::ParticleSystem>(), sequence);
+    if (const auto* c = parts.get<engine::Canvas>()) {
         if (!c->enabled()) return;  // a disabled canvas hides its whole UI
         canvases_.push_back({0, c->sortingOrder, sequence, &object});  // nested ones are drawn as their own
     }
     for (const engine::Transform* child : object.transform().children()) CollectObject(child->gameObject());
 }
 
-void DrawOrder::CollectEffects(const engine::GameObject& object, int sequence) {
-    if (const auto* light = object.GetComponent<engine::Light2D>(); light && light->isLit()) {
+void DrawOrder::CollectEffects(const engine::Light2D* light, const engine::ParticleSystem* ps, int sequence) {
+    if (light && light->isLit()) {
         const engine::Sprite& glow = *light->glow;
         engine::Color color = light->color;
         color.a *= std::clamp(light->intensity, 0.0f, 1.0f);
@@ -76,7 +79,7 @@ void DrawOrder::CollectEffects(const engine::GameObject& object, int sequence) {
                             {&glow, light->transform().GetPosition(), d / std::max(glow.size.x, 1e-3f),
                              d / std::max(glow.size.y, 1e-3f), 0.0f, color, false, false}});
     }
-    if (const auto* ps = object.GetComponent<engine::ParticleSystem>(); ps && ps->enabled() && ps->sprite) {
+    if (ps && ps->enabled() && ps->sprite) {
         const engine::Sprite& art = *ps->sprite;
         for (const engine::Particle& p : ps->particles()) {
             const float size = ps->SizeOf(p);

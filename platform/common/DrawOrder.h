@@ -8,6 +8,8 @@
 namespace engine {
 class Camera;
 class GameObject;
+class Light2D;
+class ParticleSystem;
 class Scene;
 struct Sprite;
 }  // namespace engine
@@ -69,7 +71,7 @@ private:
     static void NamedSprites(const engine::GameObject& object, SpriteVisit visit, void* ctx);
     static void AllNamedSprites(SpriteVisit visit, void* ctx);
     void CollectObject(const engine::GameObject& object);
-    void CollectEffects(const engine::GameObject& object, int sequence);
+    void CollectEffects(const engine::Light2D* light, const engine::ParticleSystem* particles, int sequence);
 
     std::vector<SpriteItem> sprites_;
     std::vector<CanvasItem> canvases_;

@@ -5,6 +5,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/FirstComponents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,19 +18,20 @@ namespace {
 
 constexpr float kInvisibleAlpha = 1.0f / 512.0f;  // below half a byte: nothing to draw
 
-void WalkFrom(const engine::GameObject& object, engine::Color tint, detail::UiVisit visit, void* ctx) {
+// A canvas's UI, depth-first; a nested canvas is drawn as its own, so the walk stops there.
+void WalkFrom(const engine::GameObject& object, engine::Color tint, bool isCanvasRoot, detail::UiVisit visit,
+              void* ctx) {
     if (!object.activeInHierarchy()) return;
-    if (const auto* group = object.GetComponent<engine::CanvasGroup>(); group && group->enabled())
-        tint.a *= group->alpha;
+    const engine::FirstComponents<engine::Canvas, engine::CanvasGroup, engine::Selectable, engine::RectTransform>
+        parts(object);
+    if (!isCanvasRoot && parts.get<engine::Canvas>()) return;
+    if (const auto* group = parts.get<engine::CanvasGroup>(); group && group->enabled()) tint.a *= group->alpha;
     if (tint.a < kInvisibleAlpha) return;  // nothing below can show
-    if (const auto* selectable = object.GetComponent<engine::Selectable>(); selectable && selectable->enabled())
+    if (const auto* selectable = parts.get<engine::Selectable>(); selectable && selectable->enabled())
         tint = Multiply(tint, selectable->CurrentTint());
-    if (object.GetComponent<engine::RectTransform>()) visit(object, tint, ctx);
-    for (const engine::Transform* child : object.transform().children()) {
-        const engine::GameObject& c = child->gameObject();
-        if (c.GetComponent<engine::Canvas>()) continue;  // a nested canvas is drawn as its own
-        WalkFrom(c, tint, visit, ctx);
-    }
+    if (parts.get<engine::RectTransform>()) visit(object, tint, ctx);
+    for (const engine::Transform* child : object.transform().children())
+        WalkFrom(child->gameObject(), tint, false, visit, ctx);
 }
 
 }  // namespace
@@ -110,7 +112,7 @@ void WalkUi(const engine::GameObject& canvas, UiVisit visit, void* ctx) {
     float above = 1.0f;
     if (const engine::Transform* parent = canvas.transform().parent())
         above = engine::CanvasGroup::EffectiveAlpha(parent->gameObject());
-    WalkFrom(canvas, {1.0f, 1.0f, 1.0f, above}, visit, ctx);
+    WalkFrom(canvas, {1.0f, 1.0f, 1.0f, above}, true, visit, ctx);
 }
 }  // namespace detail
 
