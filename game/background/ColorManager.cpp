@@ -18,8 +18,8 @@ void ColorManager::Awake() {
 }
 
 void ColorManager::OnEnable() {
-    GameManager::OnGameStart.Subscribe(this, &ColorManager::OnGameStart);
-    GameManager::OnGameOverStarted.Subscribe(this, &ColorManager::OnGameOverStarted);
+    GameManager::OnGameStart.Subscribe<&ColorManager::OnGameStart>(this);
+    GameManager::OnGameOverStarted.Subscribe<&ColorManager::OnGameOverStarted>(this);
     // Read again when re-enabled: the colour may have been stored while this component was
     // inactive. The first enable follows Awake at once, whose read is still current; reading
     // again would only report a damaged value a second time.
@@ -27,8 +27,8 @@ void ColorManager::OnEnable() {
 }
 
 void ColorManager::OnDisable() {
-    GameManager::OnGameStart.Unsubscribe(this, &ColorManager::OnGameStart);
-    GameManager::OnGameOverStarted.Unsubscribe(this, &ColorManager::OnGameOverStarted);
+    GameManager::OnGameStart.Unsubscribe<&ColorManager::OnGameStart>(this);
+    GameManager::OnGameOverStarted.Unsubscribe<&ColorManager::OnGameOverStarted>(this);
 }
 
 void ColorManager::OnApplicationQuit() { engine::Preferences::Current().Save(); }

@@ -41,12 +41,12 @@ void ParallaxSprite::OnDriftEnded() {
 }
 
 void ParallaxSprite::OnEnable() {
-    PlayerManager::OnPlayerJump.Subscribe(this, &ParallaxSprite::OnPlayerJump);
+    PlayerManager::OnPlayerJump.Subscribe<&ParallaxSprite::OnPlayerJump>(this);
     engine::TweenService::Current().Kill(&transform());
 }
 
 void ParallaxSprite::OnDisable() {
-    PlayerManager::OnPlayerJump.Unsubscribe(this, &ParallaxSprite::OnPlayerJump);
+    PlayerManager::OnPlayerJump.Unsubscribe<&ParallaxSprite::OnPlayerJump>(this);
     engine::TweenService::Current().Kill(&transform());
 }
 

@@ -22,17 +22,17 @@ constexpr float kSpeedDivisor = 100.0f;  // `speed` counts hundredths of a unit 
 }  // namespace
 
 void ContinuousMove::OnEnable() {
-    GameManager::OnGameStart.Subscribe(this, &ContinuousMove::DoMove);
-    GameManager::OnGameOverStarted.Subscribe(this, &ContinuousMove::StopMove);
-    GameManager::OnSetPoint.Subscribe(this, &ContinuousMove::OnSetPoint);
-    PlayerManager::OnPlayerJumpStarted.Subscribe(this, &ContinuousMove::DoMove);
+    GameManager::OnGameStart.Subscribe<&ContinuousMove::DoMove>(this);
+    GameManager::OnGameOverStarted.Subscribe<&ContinuousMove::StopMove>(this);
+    GameManager::OnSetPoint.Subscribe<&ContinuousMove::OnSetPoint>(this);
+    PlayerManager::OnPlayerJumpStarted.Subscribe<&ContinuousMove::DoMove>(this);
 }
 
 void ContinuousMove::OnDisable() {
-    GameManager::OnGameStart.Unsubscribe(this, &ContinuousMove::DoMove);
-    GameManager::OnGameOverStarted.Unsubscribe(this, &ContinuousMove::StopMove);
-    GameManager::OnSetPoint.Unsubscribe(this, &ContinuousMove::OnSetPoint);
-    PlayerManager::OnPlayerJumpStarted.Unsubscribe(this, &ContinuousMove::DoMove);
+    GameManager::OnGameStart.Unsubscribe<&ContinuousMove::DoMove>(this);
+    GameManager::OnGameOverStarted.Unsubscribe<&ContinuousMove::StopMove>(this);
+    GameManager::OnSetPoint.Unsubscribe<&ContinuousMove::OnSetPoint>(this);
+    PlayerManager::OnPlayerJumpStarted.Unsubscribe<&ContinuousMove::DoMove>(this);
 }
 
 void ContinuousMove::OnCloned(const engine::CloneMap& map) {

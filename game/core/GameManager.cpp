@@ -211,9 +211,9 @@ void GameManager::AddNewParallax() {
     s.gameObject().SetActive(true);
 }
 
-void GameManager::OnEnable() { InputTouch::OnTouchScreen.Subscribe(this, &GameManager::OnTouchScreen); }
+void GameManager::OnEnable() { InputTouch::OnTouchScreen.Subscribe<&GameManager::OnTouchScreen>(this); }
 
-void GameManager::OnDisable() { InputTouch::OnTouchScreen.Unsubscribe(this, &GameManager::OnTouchScreen); }
+void GameManager::OnDisable() { InputTouch::OnTouchScreen.Unsubscribe<&GameManager::OnTouchScreen>(this); }
 
 void GameManager::Start() { StartCoroutine(StartRoutine()); }
 
@@ -224,7 +224,7 @@ engine::Routine GameManager::StartRoutine() {
 }
 
 void GameManager::OnTouchScreen() {
-    InputTouch::OnTouchScreen.Unsubscribe(this, &GameManager::OnTouchScreen);
+    InputTouch::OnTouchScreen.Unsubscribe<&GameManager::OnTouchScreen>(this);
     OnStart();
 }
 

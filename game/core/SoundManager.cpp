@@ -5,9 +5,9 @@
 
 namespace game {
 
-void SoundManager::OnEnable() { GameManager::OnSetDiamond.Subscribe(this, &SoundManager::PlayCoinFX); }
+void SoundManager::OnEnable() { GameManager::OnSetDiamond.Subscribe<&SoundManager::PlayCoinFX>(this); }
 
-void SoundManager::OnDisable() { GameManager::OnSetDiamond.Unsubscribe(this, &SoundManager::PlayCoinFX); }
+void SoundManager::OnDisable() { GameManager::OnSetDiamond.Unsubscribe<&SoundManager::PlayCoinFX>(this); }
 
 // A stored "off" mutes the sources before the music starts.
 void SoundManager::Start() {

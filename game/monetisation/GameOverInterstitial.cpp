@@ -6,11 +6,11 @@
 namespace game {
 
 void GameOverInterstitial::OnEnable() {
-    GameManager::OnGameOverEnded.Subscribe(this, &GameOverInterstitial::OnGameOverEnded);
+    GameManager::OnGameOverEnded.Subscribe<&GameOverInterstitial::OnGameOverEnded>(this);
 }
 
 void GameOverInterstitial::OnDisable() {
-    GameManager::OnGameOverEnded.Unsubscribe(this, &GameOverInterstitial::OnGameOverEnded);
+    GameManager::OnGameOverEnded.Unsubscribe<&GameOverInterstitial::OnGameOverEnded>(this);
 }
 
 void GameOverInterstitial::OnGameOverEnded() {

@@ -17,11 +17,11 @@ void RateUsManager::Awake() {
 }
 
 void RateUsManager::OnEnable() {
-    GameManager::OnGameOverStarted.Subscribe(this, &RateUsManager::CheckIfPromptRateDialogue);
+    GameManager::OnGameOverStarted.Subscribe<&RateUsManager::CheckIfPromptRateDialogue>(this);
 }
 
 void RateUsManager::OnDisable() {
-    GameManager::OnGameOverStarted.Unsubscribe(this, &RateUsManager::CheckIfPromptRateDialogue);
+    GameManager::OnGameOverStarted.Unsubscribe<&RateUsManager::CheckIfPromptRateDialogue>(this);
 }
 
 int RateUsManager::StoredCount() { return engine::Preferences::Current().GetInt(kCountKey, 0); }

@@ -21,11 +21,13 @@ float PlayerAnimTime(const PlayerManager* player) { return player != nullptr ? p
 float MainCameraManager::animTime() const { return PlayerAnimTime(playerManager()); }
 
 void MainCameraManager::OnEnable() {
-    CanvasManager::OnAnimationTransitionOutStart.Subscribe(this, &MainCameraManager::OnAnimationTransitionOutStart);
+    CanvasManager::OnAnimationTransitionOutStart
+        .Subscribe<&MainCameraManager::OnAnimationTransitionOutStart>(this);
 }
 
 void MainCameraManager::OnDisable() {
-    CanvasManager::OnAnimationTransitionOutStart.Unsubscribe(this, &MainCameraManager::OnAnimationTransitionOutStart);
+    CanvasManager::OnAnimationTransitionOutStart
+        .Unsubscribe<&MainCameraManager::OnAnimationTransitionOutStart>(this);
 }
 
 void MainCameraManager::UpdatePos(engine::Vec3 /*startPos*/, engine::Vec3 finalPos) {
@@ -56,7 +58,8 @@ void MainCameraManager::StartZoom() {
     const float sceneSize = camera.orthographicSize;
     camera.orthographicSize = kZoomSize;
     engine::tweens::OrthoSize(camera, sceneSize, kZoomDuration);
-    CanvasManager::OnAnimationTransitionOutStart.Unsubscribe(this, &MainCameraManager::OnAnimationTransitionOutStart);
+    CanvasManager::OnAnimationTransitionOutStart
+        .Unsubscribe<&MainCameraManager::OnAnimationTransitionOutStart>(this);
 }
 
 }  // namespace game

@@ -64,18 +64,18 @@ void PlayerManager::Start() {
 }
 
 void PlayerManager::OnEnable() {
-    InputTouch::OnTouchLeft.Subscribe(this, &PlayerManager::OnTouchLeft);
-    InputTouch::OnTouchRight.Subscribe(this, &PlayerManager::OnTouchRight);
-    CanvasManager::OnAnimationTransitionOutStart.Subscribe(this,
-                                                           &PlayerManager::OnAnimationTransitionOutStart);
+    InputTouch::OnTouchLeft.Subscribe<&PlayerManager::OnTouchLeft>(this);
+    InputTouch::OnTouchRight.Subscribe<&PlayerManager::OnTouchRight>(this);
+    CanvasManager::OnAnimationTransitionOutStart
+        .Subscribe<&PlayerManager::OnAnimationTransitionOutStart>(this);
 }
 
 // The intro handler may have removed itself already; removing an absent handler is a no-op.
 void PlayerManager::OnDisable() {
-    InputTouch::OnTouchLeft.Unsubscribe(this, &PlayerManager::OnTouchLeft);
-    InputTouch::OnTouchRight.Unsubscribe(this, &PlayerManager::OnTouchRight);
-    CanvasManager::OnAnimationTransitionOutStart.Unsubscribe(this,
-                                                             &PlayerManager::OnAnimationTransitionOutStart);
+    InputTouch::OnTouchLeft.Unsubscribe<&PlayerManager::OnTouchLeft>(this);
+    InputTouch::OnTouchRight.Unsubscribe<&PlayerManager::OnTouchRight>(this);
+    CanvasManager::OnAnimationTransitionOutStart
+        .Unsubscribe<&PlayerManager::OnAnimationTransitionOutStart>(this);
 }
 
 void PlayerManager::OnCloned(const engine::CloneMap& map) {
@@ -287,8 +287,8 @@ void PlayerManager::OnAnimationTransitionOutStart() {
         engine::tweens::LocalRotateZ(t, kMaskIntroTurn, kMaskIntroSeconds, engine::RotateMode::FastBeyond360);
     }
     // Once per activation, worn or not.
-    CanvasManager::OnAnimationTransitionOutStart.Unsubscribe(this,
-                                                             &PlayerManager::OnAnimationTransitionOutStart);
+    CanvasManager::OnAnimationTransitionOutStart
+        .Unsubscribe<&PlayerManager::OnAnimationTransitionOutStart>(this);
 }
 
 void PlayerManager::SetMask(const engine::Sprite* s) {

@@ -9,15 +9,18 @@
 namespace game {
 
 void AnimationScore::OnEnable() {
-    CanvasManager::OnAnimationTransitionOutStart.Subscribe(this, &AnimationScore::OnAnimationTransitionOutStart);
+    CanvasManager::OnAnimationTransitionOutStart
+        .Subscribe<&AnimationScore::OnAnimationTransitionOutStart>(this);
 }
 
 void AnimationScore::OnDisable() {
-    CanvasManager::OnAnimationTransitionOutStart.Unsubscribe(this, &AnimationScore::OnAnimationTransitionOutStart);
+    CanvasManager::OnAnimationTransitionOutStart
+        .Unsubscribe<&AnimationScore::OnAnimationTransitionOutStart>(this);
 }
 
 void AnimationScore::OnAnimationTransitionOutStart() {
-    CanvasManager::OnAnimationTransitionOutStart.Unsubscribe(this, &AnimationScore::OnAnimationTransitionOutStart);
+    CanvasManager::OnAnimationTransitionOutStart
+        .Unsubscribe<&AnimationScore::OnAnimationTransitionOutStart>(this);
     engine::RectTransform* rect = GetComponent<engine::RectTransform>();
     if (rect == nullptr) return;
     const engine::Vec2 home = rect->anchoredPosition();

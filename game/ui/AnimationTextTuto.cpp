@@ -18,15 +18,17 @@ float AnimationTextTuto::animTime() const {
 }
 
 void AnimationTextTuto::OnEnable() {
-    InputTouch::OnTouchLeft.Subscribe(this, &AnimationTextTuto::OnTouchLeft);
-    InputTouch::OnTouchRight.Subscribe(this, &AnimationTextTuto::OnTouchRight);
-    CanvasManager::OnAnimationTransitionOutStart.Subscribe(this, &AnimationTextTuto::OnAnimationTransitionOutStart);
+    InputTouch::OnTouchLeft.Subscribe<&AnimationTextTuto::OnTouchLeft>(this);
+    InputTouch::OnTouchRight.Subscribe<&AnimationTextTuto::OnTouchRight>(this);
+    CanvasManager::OnAnimationTransitionOutStart
+        .Subscribe<&AnimationTextTuto::OnAnimationTransitionOutStart>(this);
 }
 
 void AnimationTextTuto::OnDisable() {
-    InputTouch::OnTouchLeft.Unsubscribe(this, &AnimationTextTuto::OnTouchLeft);
-    InputTouch::OnTouchRight.Unsubscribe(this, &AnimationTextTuto::OnTouchRight);
-    CanvasManager::OnAnimationTransitionOutStart.Unsubscribe(this, &AnimationTextTuto::OnAnimationTransitionOutStart);
+    InputTouch::OnTouchLeft.Unsubscribe<&AnimationTextTuto::OnTouchLeft>(this);
+    InputTouch::OnTouchRight.Unsubscribe<&AnimationTextTuto::OnTouchRight>(this);
+    CanvasManager::OnAnimationTransitionOutStart
+        .Unsubscribe<&AnimationTextTuto::OnAnimationTransitionOutStart>(this);
 }
 
 void AnimationTextTuto::OnCloned(const engine::CloneMap& map) {
@@ -35,7 +37,8 @@ void AnimationTextTuto::OnCloned(const engine::CloneMap& map) {
 }
 
 void AnimationTextTuto::OnAnimationTransitionOutStart() {
-    CanvasManager::OnAnimationTransitionOutStart.Unsubscribe(this, &AnimationTextTuto::OnAnimationTransitionOutStart);
+    CanvasManager::OnAnimationTransitionOutStart
+        .Unsubscribe<&AnimationTextTuto::OnAnimationTransitionOutStart>(this);
     child_slide::SlideIn(gameObject(), delay);
 }
 

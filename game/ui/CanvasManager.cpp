@@ -51,17 +51,17 @@ void CanvasManager::_AnimationTransitionOutStart() { OnAnimationTransitionOutSta
 void CanvasManager::_AnimationTransitionOutEnd() { OnAnimationTransitionOutEnd.Raise(); }
 
 void CanvasManager::OnEnable() {
-    GameManager::OnSetPoint.Subscribe(this, &CanvasManager::SetPointText);
-    GameManager::OnSetDiamond.Subscribe(this, &CanvasManager::SetDiamondText);
-    GameManager::OnGameStart.Subscribe(this, &CanvasManager::OnGameStart);
-    GameManager::OnGameOverEnded.Subscribe(this, &CanvasManager::OnGameOverEnded);
+    GameManager::OnSetPoint.Subscribe<&CanvasManager::SetPointText>(this);
+    GameManager::OnSetDiamond.Subscribe<&CanvasManager::SetDiamondText>(this);
+    GameManager::OnGameStart.Subscribe<&CanvasManager::OnGameStart>(this);
+    GameManager::OnGameOverEnded.Subscribe<&CanvasManager::OnGameOverEnded>(this);
 }
 
 void CanvasManager::OnDisable() {
-    GameManager::OnSetPoint.Unsubscribe(this, &CanvasManager::SetPointText);
-    GameManager::OnSetDiamond.Unsubscribe(this, &CanvasManager::SetDiamondText);
-    GameManager::OnGameStart.Unsubscribe(this, &CanvasManager::OnGameStart);
-    GameManager::OnGameOverEnded.Unsubscribe(this, &CanvasManager::OnGameOverEnded);
+    GameManager::OnSetPoint.Unsubscribe<&CanvasManager::SetPointText>(this);
+    GameManager::OnSetDiamond.Unsubscribe<&CanvasManager::SetDiamondText>(this);
+    GameManager::OnGameStart.Unsubscribe<&CanvasManager::OnGameStart>(this);
+    GameManager::OnGameOverEnded.Unsubscribe<&CanvasManager::OnGameOverEnded>(this);
 }
 
 // The HUD at scene start: scores, lives, diamonds, the reward captions; the game-over panel
