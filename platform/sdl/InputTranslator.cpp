@@ -46,14 +46,14 @@ InputAction InputTranslator::Translate(const SDL_Event& e, const WindowMetrics& 
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return {};
             const engine::Vec2 position{e.tfinger.x * pw, (1.0f - e.tfinger.y) * ph};
             if (e.type == SDL_FINGERDOWN) {
-                const int n = FingerNumber(e.tfinger.fingerId, true);
+                const int n = fingers_.Number(e.tfinger.fingerId, true);
                 if (n < 0) return {};  // more fingers than touches: ignored
                 return {Kind::TouchDown, n, position};
             }
-            const int n = FingerNumber(e.tfinger.fingerId, false);
+            const int n = fingers_.Number(e.tfinger.fingerId, false);
             if (n < 0) return {};
             if (e.type == SDL_FINGERMOTION) return {Kind::TouchMove, n, position};
-            ForgetFinger(e.tfinger.fingerId);
+            fingers_.Release(n);
             return {Kind::TouchUp, n, position};
         }
 
@@ -73,25 +73,8 @@ InputAction InputTranslator::Translate(const SDL_Event& e, const WindowMetrics& 
 }
 
 void InputTranslator::ReleaseAll() {
-    fingers_ = {};
+    fingers_.ReleaseAll();
     mouseHeld_ = false;
-}
-
-int InputTranslator::FingerNumber(SDL_FingerID id, bool claim) {
-    for (std::size_t i = 0; i < fingers_.size(); ++i)
-        if (fingers_[i].used && fingers_[i].id == id) return static_cast<int>(i) + 1;
-    if (!claim) return -1;
-    for (std::size_t i = 0; i < fingers_.size(); ++i)
-        if (!fingers_[i].used) {
-            fingers_[i] = {true, id};
-            return static_cast<int>(i) + 1;
-        }
-    return -1;
-}
-
-void InputTranslator::ForgetFinger(SDL_FingerID id) {
-    for (Slot& s : fingers_)
-        if (s.used && s.id == id) s = {};
 }
 
 engine::Vec2 InputTranslator::MousePixel(int x, int y, const WindowMetrics& window) {

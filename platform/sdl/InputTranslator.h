@@ -1,10 +1,10 @@
 #pragma once
 #include <SDL.h>
 
-#include <array>
 #include <cstdint>
 
 #include "engine/math/Vec2.h"
+#include "platform/common/FingerSlots.h"
 
 namespace platform::sdl {
 
@@ -49,7 +49,7 @@ public:
     bool escapePauses = true;
 
     static constexpr int kMouseFinger = 0;
-    static constexpr int kMaxFingers = 10;
+    static constexpr int kMaxFingers = FingerSlots<SDL_FingerID>::kCount;
     static constexpr int kKeyFinger = kMaxFingers + 1;  // the finger a key tap uses
 
     // What `event` means; Kind::None for events the front end ignores.
@@ -59,16 +59,9 @@ public:
     bool mouseHeld() const { return mouseHeld_; }
 
 private:
-    // The touch number of an SDL finger; `claim` gives a new one to a finger going down.
-    int FingerNumber(SDL_FingerID id, bool claim);
-    void ForgetFinger(SDL_FingerID id);
     static engine::Vec2 MousePixel(int x, int y, const WindowMetrics& window);
 
-    struct Slot {
-        bool used = false;
-        SDL_FingerID id = 0;
-    };
-    std::array<Slot, kMaxFingers> fingers_{};
+    FingerSlots<SDL_FingerID> fingers_;
     bool mouseHeld_ = false;
 };
 

@@ -234,14 +234,15 @@ void SceneDrawer::DrawPlaced(const PlacedSprite& p) {
     if (p.picture.exact) {
         DrawExact(p.picture, p.dst, p.tint);
     } else if (p.angle == 0.0f && p.flip == SDL_FLIP_NONE) {
-        int tw = 0, th = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-        const VisiblePart part = VisiblePart::Of(tw, th, p.dst, width_, height_);
-        if (!part.visible) return;
-        if (part.clipped) {
-            SDL_RenderCopyF(renderer_, texture, &part.source, &part.target);
-        } else {
+        if (!VisiblePart::IsHuge(p.dst, width_, height_)) {
             SDL_RenderCopyF(renderer_, texture, nullptr, &p.dst);
+        } else {
+            int tw = 0, th = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+            const VisiblePart part = VisiblePart::Of(tw, th, p.dst, width_, height_);
+            if (!part.visible) return;
+            SDL_RenderCopyF(renderer_, texture, part.clipped ? &part.source : nullptr,
+                            part.clipped ? &part.target : &p.dst);
         }
         Touched(p.dst);
     } else {

@@ -23,8 +23,7 @@ bool ClipAxis(int texels, float start, float length, float screen, int& first, i
 VisiblePart VisiblePart::Of(int textureWidth, int textureHeight, const SDL_FRect& dst, float screenWidth,
                             float screenHeight) {
     VisiblePart part;
-    const bool huge = dst.w > kHugeFactor * screenWidth || dst.h > kHugeFactor * screenHeight;
-    if (!huge || textureWidth <= 0 || textureHeight <= 0 || !(dst.w > 0.0f) || !(dst.h > 0.0f)) return part;
+    if (!IsHuge(dst, screenWidth, screenHeight) || textureWidth <= 0 || textureHeight <= 0 || !(dst.w > 0.0f) || !(dst.h > 0.0f)) return part;
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     if (!ClipAxis(textureWidth, dst.x, dst.w, screenWidth, x0, x1) ||
         !ClipAxis(textureHeight, dst.y, dst.h, screenHeight, y0, y1)) {

@@ -16,6 +16,10 @@ struct VisiblePart {
     bool clipped = false;  // false: draw the whole texture into the given rectangle
     bool visible = true;   // false: nothing of it is on the screen
 
+    // Whether a picture drawn into `dst` is large enough to be drawn by its visible part.
+    static bool IsHuge(const SDL_FRect& dst, float screenWidth, float screenHeight) {
+        return dst.w > kHugeFactor * screenWidth || dst.h > kHugeFactor * screenHeight;
+    }
     static VisiblePart Of(int textureWidth, int textureHeight, const SDL_FRect& dst, float screenWidth,
                           float screenHeight);
 };

@@ -167,35 +167,22 @@ void WebFrontEnd::RefreshScreenSize() {
 
 engine::Vec2 WebFrontEnd::EnginePixel(float x, float y) const { return {x, static_cast<float>(height_) - y}; }
 
-int WebFrontEnd::FingerNumber(long identifier, bool claim) {
-    for (std::size_t i = 0; i < fingers_.size(); ++i)
-        if (fingers_[i].used && fingers_[i].identifier == identifier) return static_cast<int>(i) + 1;
-    if (!claim) return -1;
-    for (std::size_t i = 0; i < fingers_.size(); ++i)
-        if (!fingers_[i].used) {
-            fingers_[i] = {true, identifier, {}};
-            return static_cast<int>(i) + 1;
-        }
-    return -1;  // more fingers than touches: ignored
-}
-
 void WebFrontEnd::TouchDown(long identifier, float x, float y) {
-    if (FingerNumber(identifier, false) >= 0) return;  // already down: a repeated start
-    const int n = FingerNumber(identifier, true);
+    if (fingers_.Number(identifier, false) >= 0) return;  // already down: a repeated start
+    const int n = fingers_.Number(identifier, true);
     if (n >= 0) Down(n, EnginePixel(x, y));
 }
 
 void WebFrontEnd::TouchMove(long identifier, float x, float y) {
-    const int n = FingerNumber(identifier, false);
+    const int n = fingers_.Number(identifier, false);
     if (n >= 0) Move(n, EnginePixel(x, y));
 }
 
 void WebFrontEnd::TouchUp(long identifier) {
-    const int n = FingerNumber(identifier, false);
+    const int n = fingers_.Number(identifier, false);
     if (n < 0) return;
-    Slot& slot = fingers_[static_cast<std::size_t>(n - 1)];
-    const engine::Vec2 last = slot.last;
-    slot = {};
+    const engine::Vec2 last = fingers_[n].data;
+    fingers_.Release(n);
     Up(n, last);
 }
 
@@ -242,7 +229,7 @@ void WebFrontEnd::Down(int finger, engine::Vec2 pixel) {
     const unsigned bit = 1u << finger;
     const engine::Vec2 screen{static_cast<float>(width_), static_cast<float>(height_)};
     if (finger == kMouseFinger) mouse_ = pixel;
-    else fingers_[static_cast<std::size_t>(finger - 1)].last = pixel;
+    else fingers_[finger].data = pixel;
     if (paused_) {
         swallowed_ |= bit;  // the press that resumes is not a touch of the game
         SetPaused(false, false);
@@ -256,7 +243,7 @@ void WebFrontEnd::Down(int finger, engine::Vec2 pixel) {
 
 void WebFrontEnd::Move(int finger, engine::Vec2 pixel) {
     if (finger == kMouseFinger) mouse_ = pixel;
-    else fingers_[static_cast<std::size_t>(finger - 1)].last = pixel;
+    else fingers_[finger].data = pixel;
     if (!(swallowed_ & (1u << finger))) engine::Input::QueueTouchMove(finger, pixel);
 }
 
@@ -279,7 +266,7 @@ void WebFrontEnd::SetPaused(bool paused, bool byHiding) {
         // Held fingers end with the pause; their releases come after it and are not touches.
         for (int finger = 0; finger <= kKeyFinger; ++finger) engine::Input::QueueTouchUp(finger);
         for (int finger = 0; finger <= kMaxFingers; ++finger)
-            if (finger == kMouseFinger ? mouseHeld_ : fingers_[static_cast<std::size_t>(finger - 1)].used)
+            if (finger == kMouseFinger ? mouseHeld_ : fingers_[finger].used)
                 swallowed_ |= 1u << finger;
         keys_.ReleaseAll();
         hooks_->Pause();

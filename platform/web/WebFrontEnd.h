@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "engine/math/Vec2.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/SpriteArt.h"
+#include "platform/common/FingerSlots.h"
 #include "platform/common/FrameClock.h"
 #include "platform/common/GameHooks.h"
 #include "platform/common/KeyAxes.h"
@@ -48,7 +48,7 @@ struct WebFrontEndDef {
 class WebFrontEnd {
 public:
     static constexpr int kMouseFinger = 0;
-    static constexpr int kMaxFingers = 10;
+    static constexpr int kMaxFingers = FingerSlots<long>::kCount;
     static constexpr int kKeyFinger = kMaxFingers + 1;
 
     WebFrontEnd(const WebFrontEndDef& def, const engine::SpriteArtSource& art, const engine::ClipSynth& synth);
@@ -97,15 +97,8 @@ private:
     void Down(int finger, engine::Vec2 pixel);
     void Move(int finger, engine::Vec2 pixel);
     void Up(int finger, engine::Vec2 pixel);
-    int FingerNumber(long identifier, bool claim);
     void KeyTap(bool right);
     void OnSceneLoaded(const std::string& name);
-
-    struct Slot {
-        bool used = false;
-        long identifier = 0;
-        engine::Vec2 last;
-    };
 
     LocalStoragePrefs storage_;
     engine::Preferences prefs_;
@@ -116,7 +109,7 @@ private:
     FrameClock clock_;
     GameHooks noHooks_;
     GameHooks* hooks_ = &noHooks_;
-    std::array<Slot, kMaxFingers> fingers_{};
+    FingerSlots<long, engine::Vec2> fingers_;  // data: where the finger last was
     KeyAxes keys_;
     int fallbackFrameRate_;
     bool escapePauses_;
