@@ -25,9 +25,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
-#include "game/core/DiamondLogic.h"
-#include "game/core/GameManager.h"
-#include "game/core/PlatformLogic.h"
+#include "game/step/core/DiamondLogic.h"
+#include "game/step/core/GameManager.h"
+#include "game/step/core/PlatformLogic.h"
 // g++ 12 inlines the counter's operator new/delete into callers and then reports the malloc/free
 // pair behind them as mismatched; they match by construction.
 #if defined(__GNUC__) && !defined(__clang__)

@@ -4,8 +4,8 @@
 #include "content/bouncer/BouncerLevels.h"
 #include "content/bouncer/BouncerMenus.h"
 #include "content/bouncer/BouncerTemplates.h"
-#include "content/game/GameScene.h"
-#include "content/game/GameTemplates.h"
+#include "content/step/GameScene.h"
+#include "content/step/GameTemplates.h"
 #include "engine/scene/SceneManager.h"
 
 namespace content {

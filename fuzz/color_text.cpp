@@ -10,7 +10,7 @@
 #include "engine/core/Base64.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
-#include "game/background/ColorPrefs.h"
+#include "game/step/background/ColorPrefs.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetEchoToStderr(false);

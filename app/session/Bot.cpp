@@ -13,9 +13,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIInput.h"
-#include "game/core/GameManager.h"
-#include "game/core/PlatformLogic.h"
-#include "game/player/PlayerManager.h"
+#include "game/step/core/GameManager.h"
+#include "game/step/core/PlatformLogic.h"
+#include "game/step/player/PlayerManager.h"
 
 namespace session {
 namespace {

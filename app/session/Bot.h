@@ -6,7 +6,7 @@
 #include "app/session/BotRandom.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vec2.h"
-#include "game/core/StepGeometry.h"
+#include "game/step/core/StepGeometry.h"
 
 namespace engine {
 class Button;

@@ -1,9 +1,9 @@
 #include "app/session/GameEventListeners.h"
 
-#include "game/core/GameManager.h"
-#include "game/core/InputTouch.h"
-#include "game/player/PlayerManager.h"
-#include "game/ui/CanvasManager.h"
+#include "game/step/core/GameManager.h"
+#include "game/step/core/InputTouch.h"
+#include "game/step/player/PlayerManager.h"
+#include "game/step/ui/CanvasManager.h"
 
 namespace session {
 namespace {

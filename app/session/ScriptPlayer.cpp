@@ -6,7 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "game/core/GameManager.h"
+#include "game/step/core/GameManager.h"
 
 namespace session {
 

@@ -8,10 +8,10 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
-#include "game/core/GameManager.h"
-#include "game/core/ItemType.h"
-#include "game/core/PlatformLogic.h"
-#include "game/player/PlayerManager.h"
+#include "game/step/core/GameManager.h"
+#include "game/step/core/ItemType.h"
+#include "game/step/core/PlatformLogic.h"
+#include "game/step/player/PlayerManager.h"
 
 namespace session {
 namespace {

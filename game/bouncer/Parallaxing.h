@@ -3,7 +3,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Vec3.h"
-#include "game/core/SceneServices.h"
+#include "game/step/core/SceneServices.h"
 
 namespace engine {
 class Transform;

@@ -8,8 +8,8 @@
 
 #include "RunnerTestSupport.h"
 #include "engine/prefs/Preferences.h"
-#include "game/background/ColorManager.h"
-#include "game/background/ColorPrefs.h"
+#include "game/step/background/ColorManager.h"
+#include "game/step/background/ColorPrefs.h"
 
 using nlohmann::json;
 using runner_test::Lines;

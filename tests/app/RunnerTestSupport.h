@@ -26,7 +26,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIInput.h"
-#include "game/core/InputTouch.h"
+#include "game/step/core/InputTouch.h"
 
 namespace runner_test {
 

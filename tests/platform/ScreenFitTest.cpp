@@ -22,8 +22,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameManager.h"
-#include "game/ui/CanvasManager.h"
+#include "game/step/core/GameManager.h"
+#include "game/step/ui/CanvasManager.h"
 #include "platform/sdl/FrontEnd.h"
 #include "platform/sdl/OffscreenTarget.h"
 
