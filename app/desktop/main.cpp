@@ -4,48 +4,36 @@
 #include <string>
 #include <vector>
 
-#include "app/session/ContentAssets.h"
-#include "app/desktop/DesktopOptions.h"
 #include "app/desktop/DesktopSession.h"
-#include "app/session/CommandLine.h"
-#include "app/session/ContentScenes.h"
+#include "app/desktop/DesktopUsage.h"
+#include "app/session/ContentAssets.h"
 #include "app/session/EngineHooks.h"
-#include "app/session/Replay.h"
-#include "app/session/Script.h"
+#include "app/session/OpenRun.h"
+#include "app/session/RunFlags.h"
 #include "engine/scene/SceneManager.h"
 #include "platform/sdl/FrontEnd.h"
 #include "platform/sdl/PrefsLocation.h"
 
 namespace {
 
-platform::sdl::FrontEndDef FrontEndDefFor(const desktop::DesktopOptions& o) {
+platform::sdl::FrontEndDef FrontEndDefFor(const session::OpenedRun& run) {
+    const session::RunSpec& s = run.spec;
     platform::sdl::FrontEndDef def;
-    def.window.width = o.width;
-    def.window.height = o.height;
-    def.window.fullscreen = o.fullscreen;
-    def.offscreen = !o.screenshotPath.empty();
-    def.audio = o.audio;
-    def.ads.enabled = o.ads;
-    def.seed = o.seed;
-    def.prefsPath = o.prefsPath;
-    def.playsUnfocused = o.bot;  // a bot run with --frames N must end after N frames
-    def.unpaced = o.unpaced;
-    def.escapePauses = o.game != "bouncer";  // the cloud-bouncer's screens take Escape for "back"
-    // A window keeps the player's progress in the usual place; a screenshot starts from nothing
-    // unless asked, so that it shows the same picture every time.
-    if (def.prefsPath.empty() && !def.offscreen && o.replayPath.empty()) {
-        def.prefsPath = platform::sdl::DefaultPrefsPath();
-        if (def.prefsPath.empty()) std::fputs("stepfall: no HOME: progress is not saved\n", stderr);
-    }
+    // A replay's screen may be larger or smaller than a window can be.
+    def.window.width = std::clamp(s.screenWidth, 16, 16384);
+    def.window.height = std::clamp(s.screenHeight, 16, 16384);
+    def.window.fullscreen = s.fullscreen;
+    def.offscreen = !s.screenshotPath.empty();
+    def.audio = s.audio;
+    def.ads.enabled = s.adsReady;
+    def.seed = s.seed;
+    def.prefsPath = s.prefsPath;
+    // A bot run with --frames N must end after N frames; a watched replay pauses as a game does.
+    def.playsUnfocused = s.bot && !run.replay;
+    def.unpaced = s.unpaced;
+    def.escapePauses = content::Game(s.game).escapePauses;
+    def.watchOnly = run.replay.has_value();
     return def;
-}
-
-const char* TraceClash(const desktop::DesktopOptions& o, const platform::sdl::FrontEndDef& def) {
-    if (o.tracePath.empty()) return nullptr;
-    if (!def.prefsPath.empty() && session::SameFile(o.tracePath, def.prefsPath)) return "preferences file";
-    if (!o.scriptPath.empty() && session::SameFile(o.tracePath, o.scriptPath)) return "--script file";
-    if (!o.replayPath.empty() && session::SameFile(o.tracePath, o.replayPath)) return "--replay file";
-    return nullptr;
 }
 
 }  // namespace
@@ -58,68 +46,33 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const desktop::ParsedDesktopOptions parsed = desktop::ParseDesktopOptions(args);
+    session::ParsedRunSpec parsed = session::ParseRunSpec(args, session::DesktopFlags());
     if (!parsed.ok()) {
         std::fprintf(stderr, "%s\n", parsed.error.c_str());
         return 2;
     }
-    desktop::DesktopOptions options = parsed.options;
-    if (options.help) {
+    session::RunSpec& spec = parsed.spec;
+    if (spec.help) {
         std::fputs(desktop::DesktopUsage(), stdout);
         return 0;
     }
-
-    session::ParsedScript script;
-    std::string scriptText;
-    if (!options.scriptPath.empty()) {
-        std::string error;
-        if (!session::ReadFile(options.scriptPath, scriptText, error)) {
-            std::fprintf(stderr, "stepfall: --script: cannot read '%s': %s\n", options.scriptPath.c_str(), error.c_str());
-            return 2;
-        }
-        script = session::ParseScript(scriptText);
-        if (!script.ok()) {
-            std::fprintf(stderr, "%s\n", script.error.c_str());
-            return 2;
-        }
+    // A window keeps the player's progress in the usual place; a screenshot starts from nothing
+    // unless asked, so that it shows the same picture every time.
+    if (spec.prefsPath.empty() && spec.screenshotPath.empty() && spec.replayPath.empty()) {
+        spec.prefsPath = platform::sdl::DefaultPrefsPath();
+        if (spec.prefsPath.empty()) std::fputs("stepfall: no HOME: progress is not saved\n", stderr);
     }
 
     // --replay: the file sets the run; the window shows it at its screen size.
-    session::ParsedReplay replay;
-    if (!options.replayPath.empty()) {
-        std::string text;
-        std::string error;
-        if (!session::ReadFile(options.replayPath, text, error)) {
-            std::fprintf(stderr, "stepfall: --replay: cannot read '%s': %s\n", options.replayPath.c_str(), error.c_str());
-            return 2;
-        }
-        replay = session::ParseReplay(text);
-        if (!replay.ok()) {
-            std::fprintf(stderr, "stepfall: --replay: %s\n", replay.error.c_str());
-            return 2;
-        }
-        options.game = replay.replay.game;
-        options.scene = replay.replay.scene;
-        options.seed = replay.replay.seed;
-        options.frames = replay.replay.frames;
-        options.ads = replay.replay.adsReady;
-        if (!options.windowGiven) {
-            options.width = std::max(16, std::min(16384, replay.replay.screenWidth));
-            options.height = std::max(16, std::min(16384, replay.replay.screenHeight));
-        }
-        script.commands = std::move(replay.commands);
-    }
-    const bool replaying = !options.replayPath.empty();
-
-    platform::sdl::FrontEndDef def = FrontEndDefFor(options);
-    def.watchOnly = replaying;
-    // A trace written over the preferences or the script would destroy the game's own input.
-    if (const char* clash = TraceClash(options, def)) {
-        std::fprintf(stderr, "stepfall: --trace: '%s' is the %s\n", options.tracePath.c_str(), clash);
+    const session::OpenedRun run = session::OpenRun(std::move(spec), session::DesktopFlags());
+    if (!run.ok()) {
+        std::fprintf(stderr, "%s\n", run.error.c_str());
         return 2;
     }
+    const session::RunSpec& s = run.spec;
+    const platform::sdl::FrontEndDef def = FrontEndDefFor(run);
 
-    desktop::DesktopSession game(options, std::move(script.commands), replaying ? &replay.replay : nullptr);
+    desktop::DesktopSession game(run);
     std::string error;
     if (!game.OpenTrace(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -138,36 +91,29 @@ int main(int argc, char** argv) {
 
     // The engine stands now: the session observes it until the engine's teardown.
     const session::EngineHooks hooks(game.play());
-    session::RegisterContentScenes(options.game);
-    auto& scenes = engine::SceneManager::Current();
-    if (!scenes.IsRegistered(options.scene)) {
-        std::fprintf(stderr, "stepfall: --scene: no scene named '%s' in the game '%s'\n", options.scene.c_str(),
-                     options.game.c_str());
-        return 2;
-    }
-    if (replaying) {
+    if (run.replay) {
         game.StartReplay(frontEnd);
     } else {
         session::Replay start;
-        start.game = options.game;
-        start.scene = options.scene;
-        start.seed = options.seed;
-        start.adsReady = options.ads;
-        start.bot = options.bot;
-        start.script = scriptText;
+        start.game = s.game;
+        start.scene = s.scene;
+        start.seed = s.seed;
+        start.adsReady = s.adsReady;
+        start.bot = s.bot;
+        start.script = run.scriptText;
         game.StartRecording(std::move(start), desktop::ReplayFolderFor(def.prefsPath), frontEnd);
     }
-    if (!scenes.LoadSceneNow(options.scene)) return 1;
+    if (!engine::SceneManager::Current().LoadSceneNow(s.scene)) return 1;
     desktop::PreloadClips(frontEnd);
 
     if (def.offscreen) {
-        if (!frontEnd.RunOffscreen(game, options.frames, options.screenshotPath)) {
+        if (!frontEnd.RunOffscreen(game, s.frames, s.screenshotPath)) {
             std::fprintf(stderr, "stepfall: %s\n", frontEnd.error().c_str());
             return 1;
         }
-        std::printf("stepfall: wrote %s after %ld frames\n", options.screenshotPath.c_str(), frontEnd.framesRun());
+        std::printf("stepfall: wrote %s after %ld frames\n", s.screenshotPath.c_str(), frontEnd.framesRun());
     } else {
-        frontEnd.RunWindow(game, options.frames);
+        frontEnd.RunWindow(game, s.frames);
     }
     game.Finish();
     if (!game.play().trace().Close(error)) {

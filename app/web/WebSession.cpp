@@ -9,19 +9,19 @@
 namespace web {
 namespace {
 
-session::PlaySettings PlaySettingsFor(const WebOptions& options) {
-    session::PlaySettings settings;
-    settings.seed = options.seed;
-    settings.bouncer = options.game == content::GameId::Bouncer;
-    if (options.test) settings.tracePath = WebSession::kTracePath;
-    settings.flush = session::TraceWriter::Flush::EveryFrame;
+session::PlaySettings PlaySettingsFor(const session::OpenedRun& run) {
+    session::PlaySettings settings = session::PlaySettingsFor(run, 0, session::TraceWriter::Flush::EveryFrame);
+    if (run.spec.test) settings.tracePath = WebSession::kTracePath;
     return settings;
 }
 
 }  // namespace
 
-WebSession::WebSession(const WebOptions& options) : options_(options), play_(PlaySettingsFor(options)), log_(play_),
-      controls_(options.controls && options.game == content::GameId::Bouncer) {}
+WebSession::WebSession(const session::OpenedRun& run)
+    : test_(run.spec.test),
+      play_(PlaySettingsFor(run)),
+      log_(play_),
+      controls_(run.spec.controls && content::Game(run.spec.game).onScreenControls) {}
 
 bool WebSession::OpenTrace(std::string& error) { return play_.OpenTrace(error); }
 

@@ -2,22 +2,12 @@
 #include <string>
 
 #include "app/session/EngineHooks.h"
+#include "app/session/OpenRun.h"
 #include "app/session/PlaySession.h"
 #include "app/web/TouchControls.h"
-#include "content/Scenes.h"
 #include "platform/common/GameHooks.h"
 
 namespace web {
-
-// What the page's game starts with (from the page's query: ?test=1, ?seed=N, ?game=NAME,
-// ?scene=NAME, ?controls=1).
-struct WebOptions {
-    bool test = false;        // offer the read-only test hook (summary and trace)
-    std::uint64_t seed = 1;   // the engine's random seed
-    content::GameId game = content::GameId::Step;
-    std::string scene;        // the scene to start in; empty (or not the game's): its first
-    bool controls = false;    // the page has touch: the cloud-bouncer's on-screen controls
-};
 
 // The game's side of the browser front end. It answers the front end's pause and resume with
 // the game's and runs the frames through a play session, as both executables do. With the test
@@ -28,12 +18,13 @@ class WebSession final : public platform::GameHooks {
 public:
     static constexpr const char* kTracePath = "/stepfall-trace.jsonl";
 
-    explicit WebSession(const WebOptions& options);
+    // `run`: the page's run (session::PageFlags(); its test hook writes the trace).
+    explicit WebSession(const session::OpenedRun& run);
 
     // Opens the trace in test mode; false (and `error`) when it cannot be written.
     bool OpenTrace(std::string& error);
     session::PlaySession& play() { return play_; }
-    bool test() const { return options_.test; }
+    bool test() const { return test_; }
     TouchControls& controls() { return controls_; }
 
     void Pause() override;
@@ -49,7 +40,7 @@ public:
     std::string TraceText();
 
 private:
-    WebOptions options_;
+    bool test_;
     session::PlaySession play_;
     session::LogCapture log_;
     TouchControls controls_;

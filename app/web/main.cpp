@@ -6,15 +6,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/session/ContentAssets.h"
-#include "app/session/ContentScenes.h"
 #include "app/session/EngineHooks.h"
+#include "app/session/OpenRun.h"
+#include "app/session/RunFlags.h"
 #include "app/session/ScriptPlayer.h"
 #include "app/web/WebSession.h"
-#include "content/Scenes.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -24,36 +25,11 @@
 
 namespace {
 
+std::optional<session::OpenedRun> g_run;  // the page's run, for the page's life
 std::unique_ptr<web::WebSession> g_session;
 std::unique_ptr<platform::web::WebFrontEnd> g_frontEnd;
 std::unique_ptr<session::EngineHooks> g_hooks;
 std::string g_reply;  // what the last test-hook call returned, kept for the page to read
-
-// The page passes its query as arguments: --test, --seed N, --game NAME, --scene NAME,
-// --controls. A game other than "step" or "bouncer" is the step game.
-web::WebOptions ParseArguments(int argc, char** argv) {
-    web::WebOptions options;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--test") == 0) options.test = true;
-        if (std::strcmp(argv[i], "--controls") == 0) options.controls = true;
-        if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) options.seed = std::strtoull(argv[++i], nullptr, 10);
-        if (std::strcmp(argv[i], "--game") == 0 && i + 1 < argc && !content::ParseGameId(argv[++i], options.game))
-            options.game = content::GameId::Step;
-        if (std::strcmp(argv[i], "--scene") == 0 && i + 1 < argc) options.scene = argv[++i];
-    }
-    return options;
-}
-
-// The scene asked for when the game's build list has it, else the game's first.
-std::string StartScene(const web::WebOptions& options) {
-    const char* first = content::FirstScene(options.game);
-    if (options.scene.empty() || engine::SceneManager::Current().IsRegistered(options.scene)) {
-        return options.scene.empty() ? first : options.scene;
-    }
-    std::fprintf(stderr, "stepfall: no scene named '%s' in the game '%s': starting at '%s'\n", options.scene.c_str(),
-                 content::GameIdName(options.game), first);
-    return first;
-}
 
 // Synthesizes every clip the game plays ahead, so that no sound is made while playing.
 void PreloadClips(platform::web::WebAudioBackend& audio) {
@@ -124,19 +100,24 @@ EMSCRIPTEN_KEEPALIVE void stepfall_page_hide() {
 }  // extern "C"
 
 int main(int argc, char** argv) {
-    const web::WebOptions options = ParseArguments(argc, argv);
-    g_session = std::make_unique<web::WebSession>(options);
+    // The page passes its query as --key=value arguments (and --controls on a touch device): a
+    // bad value is reported and its default used, as a page's address is not the player's to fix.
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const session::ParsedRunSpec parsed = session::ParseRunSpec(args, session::PageFlags());
+    for (const std::string& warning : parsed.warnings) std::fprintf(stderr, "%s\n", warning.c_str());
+    const session::OpenedRun& run = g_run.emplace(session::OpenRun(parsed.spec, session::PageFlags()));
+    for (const std::string& warning : run.warnings) std::fprintf(stderr, "%s\n", warning.c_str());
+    g_session = std::make_unique<web::WebSession>(run);
     std::string error;
     if (!g_session->OpenTrace(error)) std::fprintf(stderr, "stepfall: trace: %s\n", error.c_str());
     platform::web::WebFrontEndDef def;
-    def.seed = options.seed;
-    def.escapePauses = options.game != content::GameId::Bouncer;  // the cloud-bouncer's screens take Escape for "back"
+    def.seed = run.spec.seed;
+    def.escapePauses = content::Game(run.spec.game).escapePauses;
     g_frontEnd = std::make_unique<platform::web::WebFrontEnd>(def, session::ContentArt(), session::ContentSynth());
     g_frontEnd->SetHooks(*g_session);
     // The engine stands now: the session observes it for the page's life.
     g_hooks = std::make_unique<session::EngineHooks>(g_session->play());
-    session::RegisterContentScenes(content::GameIdName(options.game));
-    if (!engine::SceneManager::Current().LoadSceneNow(StartScene(options))) return 1;
+    if (!engine::SceneManager::Current().LoadSceneNow(run.spec.scene)) return 1;
     PreloadClips(g_frontEnd->audio());
     g_frontEnd->Start();
     return 0;

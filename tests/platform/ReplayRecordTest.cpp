@@ -45,9 +45,9 @@ TEST(ReplayRecord, ADesktopRunReplaysHeadlessToTheSameSummary) {
     std::string summary;
     std::string text;
     {
-        desktop::DesktopOptions options;
-        options.bot = true;
-        desktop::DesktopSession game(options, {});
+        session::OpenedRun run;
+        run.spec.bot = true;
+        desktop::DesktopSession game(run);
         auto frontEnd = MakeGameFrontEnd(540, 960, true);
         ASSERT_TRUE(frontEnd->ok()) << frontEnd->error();
         const session::EngineHooks hooks(game.play());
@@ -115,7 +115,9 @@ TEST(ReplayRecord, GameOverTheEndAndTheKeyWriteTheirFiles) {
     const std::string folder = dir / "replays";  // made by the first save
     const std::string lastRun = folder + "/" + desktop::DesktopSession::kLastRun;
     const char* script = "40 tap 100 900\n";  // the wall catches the idle player after this jump
-    desktop::DesktopSession game(desktop::DesktopOptions{}, session::ParseScript(script).commands);
+    session::OpenedRun run;
+    run.commands = session::ParseScript(script).commands;
+    desktop::DesktopSession game(run);
     auto frontEnd = MakeGameFrontEnd(540, 960, false);
     ASSERT_TRUE(frontEnd->ok());
     const session::EngineHooks hooks(game.play());

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/session/ContentAssets.h"
-#include "app/session/Bot.h"
+#include "app/session/step/Bot.h"
 #include "app/session/ContentScenes.h"
 #include "engine/events/EventRegistry.h"
 #include "engine/input/Input.h"
