@@ -25,8 +25,9 @@ public:
     // Taps of the script and the bot use this finger (the mouse, fingers and keys have theirs).
     static constexpr int kScriptFinger = 12;
 
-    // `run`: the run to play; with a replay, the player watches it (`run` must outlive the session).
-    explicit DesktopSession(const session::OpenedRun& run);
+    // `run`: the run to play (its commands are moved in); with a replay, the player watches it
+    // (`run` must outlive the session).
+    explicit DesktopSession(session::OpenedRun& run);
 
     // Opens the trace file when one was asked for; false (and `error`) when it cannot be written.
     bool OpenTrace(std::string& error);

@@ -53,7 +53,10 @@ int main(int argc, char** argv) {
     }
     session::RunSpec& spec = parsed.spec;
     if (spec.help) {
-        std::fputs(desktop::DesktopUsage(), stdout);
+        if (std::fputs(desktop::DesktopUsage(), stdout) < 0 || std::fflush(stdout) != 0) {
+            std::perror("stepfall: cannot write the usage text to standard output");
+            return 1;
+        }
         return 0;
     }
     // A window keeps the player's progress in the usual place; a screenshot starts from nothing
@@ -64,7 +67,7 @@ int main(int argc, char** argv) {
     }
 
     // --replay: the file sets the run; the window shows it at its screen size.
-    const session::OpenedRun run = session::OpenRun(std::move(spec), session::DesktopFlags());
+    session::OpenedRun run = session::OpenRun(std::move(spec), session::DesktopFlags());
     if (!run.ok()) {
         std::fprintf(stderr, "%s\n", run.error.c_str());
         return 2;

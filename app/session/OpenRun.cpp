@@ -1,5 +1,7 @@
 #include "app/session/OpenRun.h"
 
+#include <utility>
+
 #include "app/session/CommandLine.h"
 #include "app/session/ContentScenes.h"
 #include "app/session/RunFlags.h"
@@ -9,13 +11,14 @@
 namespace session {
 namespace {
 
-// The input a trace written at `spec.tracePath` would destroy, named for the message; null
-// when there is none.
-const char* TraceClash(const RunSpec& spec, const RunFlags& flags) {
-    if (spec.tracePath.empty()) return nullptr;
-    if (!spec.prefsPath.empty() && SameFile(spec.tracePath, spec.prefsPath)) return flags.prefsName;
-    if (!spec.scriptPath.empty() && SameFile(spec.tracePath, spec.scriptPath)) return "--script file";
-    if (!spec.replayPath.empty() && SameFile(spec.tracePath, spec.replayPath)) return "--replay file";
+// The file of the run that an output written at `output` would destroy, named for the message;
+// null when there is none. A screenshot is also checked against the trace.
+const char* Clash(const std::string& output, const RunSpec& spec, const RunFlags& flags, bool withTrace) {
+    if (output.empty()) return nullptr;
+    if (!spec.prefsPath.empty() && SameFile(output, spec.prefsPath)) return flags.prefsName;
+    if (!spec.scriptPath.empty() && SameFile(output, spec.scriptPath)) return "--script file";
+    if (!spec.replayPath.empty() && SameFile(output, spec.replayPath)) return "--replay file";
+    if (withTrace && !spec.tracePath.empty() && SameFile(output, spec.tracePath)) return "--trace file";
     return nullptr;
 }
 
@@ -32,8 +35,12 @@ OpenedRun OpenRun(RunSpec spec, const RunFlags& flags) {
     OpenedRun run;
     RunSpec& s = run.spec;
     s = std::move(spec);
-    if (const char* clash = TraceClash(s, flags)) {
+    if (const char* clash = Clash(s.tracePath, s, flags, false)) {
         run.error = Join({flags.program, ": --trace: '", s.tracePath, "' is the ", clash});
+        return run;
+    }
+    if (const char* clash = Clash(s.screenshotPath, s, flags, true)) {
+        run.error = Join({flags.program, ": --screenshot: '", s.screenshotPath, "' is the ", clash});
         return run;
     }
 
@@ -90,9 +97,9 @@ void ApplyReplay(const Replay& replay, RunSpec& spec) {
     spec.botMiss = replay.botMiss;
 }
 
-PlaySettings PlaySettingsFor(const OpenedRun& run, int tapFinger, TraceWriter::Flush flush) {
+PlaySettings PlaySettingsFor(OpenedRun& run, int tapFinger, TraceWriter::Flush flush) {
     PlaySettings settings;
-    settings.script = run.commands;
+    settings.script = std::move(run.commands);
     settings.tapFinger = run.replay ? run.replay->tapFinger : tapFinger;
     settings.game = run.spec.game;
     settings.bot = run.spec.bot;

@@ -26,7 +26,8 @@ struct OpenedRun {
 };
 
 // Opens `spec` for any front end, in this order: refuses a trace that names one of the run's
-// inputs (the preferences, the script, the replay); reads and checks the script, or the replay,
+// inputs (the preferences, the script, the replay) and a screenshot that names one of those or
+// the trace (it is written last, over whatever the path names); reads and checks the script, or the replay,
 // whose settings then replace the spec's (the screen size only when the command line gave
 // none); registers the game's build list and checks that the scene is in it (a lenient
 // front end starts at the game's first scene instead, with a warning). Every refusal is a bad
@@ -37,7 +38,8 @@ OpenedRun OpenRun(RunSpec spec, const RunFlags& flags);
 void ApplyReplay(const Replay& replay, RunSpec& spec);
 
 // The play session's settings for an opened run: its script and bot, with taps of the script
-// and the bot on `tapFinger` unless the replay says its own.
-PlaySettings PlaySettingsFor(const OpenedRun& run, int tapFinger, TraceWriter::Flush flush);
+// and the bot on `tapFinger` unless the replay says its own. The run's commands are moved into
+// them (a long replay's are the run's largest block: never copied).
+PlaySettings PlaySettingsFor(OpenedRun& run, int tapFinger, TraceWriter::Flush flush);
 
 }  // namespace session

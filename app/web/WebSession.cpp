@@ -9,7 +9,7 @@
 namespace web {
 namespace {
 
-session::PlaySettings PlaySettingsFor(const session::OpenedRun& run) {
+session::PlaySettings PlaySettingsFor(session::OpenedRun& run) {
     session::PlaySettings settings = session::PlaySettingsFor(run, 0, session::TraceWriter::Flush::EveryFrame);
     if (run.spec.test) settings.tracePath = WebSession::kTracePath;
     return settings;
@@ -17,7 +17,7 @@ session::PlaySettings PlaySettingsFor(const session::OpenedRun& run) {
 
 }  // namespace
 
-WebSession::WebSession(const session::OpenedRun& run)
+WebSession::WebSession(session::OpenedRun& run)
     : test_(run.spec.test),
       play_(PlaySettingsFor(run)),
       log_(play_),

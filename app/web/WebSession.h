@@ -19,7 +19,7 @@ public:
     static constexpr const char* kTracePath = "/stepfall-trace.jsonl";
 
     // `run`: the page's run (session::PageFlags(); its test hook writes the trace).
-    explicit WebSession(const session::OpenedRun& run);
+    explicit WebSession(session::OpenedRun& run);
 
     // Opens the trace in test mode; false (and `error`) when it cannot be written.
     bool OpenTrace(std::string& error);

@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const session::ParsedRunSpec parsed = session::ParseRunSpec(args, session::PageFlags());
     for (const std::string& warning : parsed.warnings) std::fprintf(stderr, "%s\n", warning.c_str());
-    const session::OpenedRun& run = g_run.emplace(session::OpenRun(parsed.spec, session::PageFlags()));
+    session::OpenedRun& run = g_run.emplace(session::OpenRun(parsed.spec, session::PageFlags()));
     for (const std::string& warning : run.warnings) std::fprintf(stderr, "%s\n", warning.c_str());
     g_session = std::make_unique<web::WebSession>(run);
     std::string error;

@@ -1,6 +1,7 @@
 #include "app/headless/runner/Runner.h"
 
 #include <optional>
+#include <utility>
 
 #include "app/session/RunFlags.h"
 #include "app/session/EngineHooks.h"
@@ -24,7 +25,7 @@ using session::Join;
 constexpr int kTapFinger = 0;
 
 // One run: owns the engine and the play session while it lasts.
-int Execute(const session::OpenedRun& run, RunResult& result) {
+int Execute(session::OpenedRun& run, RunResult& result) {
     const session::RunSpec& spec = run.spec;
     const session::Replay* replay = run.replay ? &*run.replay : nullptr;
     session::PlaySession play(session::PlaySettingsFor(run, kTapFinger, session::TraceWriter::Flush::OnClose),
@@ -88,7 +89,7 @@ RunResult Refused(const std::string& message) {
 
 }  // namespace
 
-RunResult Run(const session::OpenedRun& run) {
+RunResult Run(session::OpenedRun run) {
     RunResult result;
     result.exitCode = Execute(run, result);
     return result;
@@ -100,11 +101,12 @@ RunResult RunHeadless(std::span<const std::string> args) {
     if (parsed.spec.help) {
         RunResult result;
         result.out = UsageText();
+        result.usage = true;
         return result;
     }
-    const session::OpenedRun run = session::OpenRun(parsed.spec, session::RunnerFlags());
+    session::OpenedRun run = session::OpenRun(parsed.spec, session::RunnerFlags());
     if (!run.ok()) return Refused(run.error);
-    return Run(run);
+    return Run(std::move(run));
 }
 
 }  // namespace runner
