@@ -214,7 +214,7 @@ TEST_F(OpenRunTest, AReplaySetsTheRunAndKeepsAWindowSizeTheCommandLineGave) {
     replay.script = "3 axis Horizontal 1\n";
     const std::string path = Write("r.replay", session::FormatReplay(replay));
 
-    const session::OpenedRun run = Open({"--replay", path}, session::RunnerFlags());
+    session::OpenedRun run = Open({"--replay", path}, session::RunnerFlags());
     ASSERT_TRUE(run.ok()) << run.error;
     const session::RunSpec& s = run.spec;
     EXPECT_EQ(s.game, content::GameId::Bouncer);

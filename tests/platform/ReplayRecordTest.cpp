@@ -174,7 +174,8 @@ TEST(ReplayRecord, StartingARecordingRemovesTheTemporariesOfKilledWindows) {
                                            "notes.txt.tmp-" + gone, "last-run.replay"};
     for (const auto& name : removed) std::ofstream(folder + "/" + name) << "x";
     for (const auto& name : kept) std::ofstream(folder + "/" + name) << "x";
-    desktop::DesktopSession game(desktop::DesktopOptions{}, {});
+    session::OpenedRun run;
+    desktop::DesktopSession game(run);
     auto frontEnd = MakeGameFrontEnd(540, 960, false);
     ASSERT_TRUE(frontEnd->ok());
     const session::EngineHooks hooks(game.play());
