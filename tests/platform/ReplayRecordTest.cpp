@@ -176,9 +176,9 @@ TEST(ReplayRecord, StartingARecordingRemovesTheTemporariesOfKilledWindows) {
     for (const auto& name : kept) std::ofstream(folder + "/" + name) << "x";
     desktop::DesktopSession game(desktop::DesktopOptions{}, {});
     auto frontEnd = MakeGameFrontEnd(540, 960, false);
-    ASSERT_TRUE(frontEnd->ok());
+    ASSERT_TRUE(frontEnd->fe.ok());
     const session::EngineHooks hooks(game.play());
-    game.StartRecording(session::Replay{}, folder, *frontEnd);
+    game.StartRecording(session::Replay{}, folder, frontEnd->fe);
     for (const auto& name : removed) EXPECT_FALSE(std::filesystem::exists(folder + "/" + name)) << name;
     for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(folder + "/" + name)) << name;
 }
