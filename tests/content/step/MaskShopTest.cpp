@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameSceneFixture.h"
+#include "content/step/CanvasBuilder.h"
 #include "content/step/MaskShopBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
@@ -128,6 +129,29 @@ TEST_F(MaskShopTest, BuyingAMaskWithTapsOverThePanelWearsItFromTheNextSceneStart
     auto* player = Find<game::PlayerManager>();
     EXPECT_TRUE(player->mask->gameObject().activeSelf());
     EXPECT_EQ(player->mask->sprite, player->listMask[1]);
+}
+
+// While the closed shop fades out it still takes every tap: the panel's buttons under it are
+// drawn in their disabled look until the fade ends, and then take taps again.
+TEST_F(MaskShopTest, PanelButtonsLookDisabledWhileTheClosingShopStillBlocksThem) {
+    LoadGame();
+    ToGameOverPanel();
+    auto& restart = *Named(content::buttons::kRestart)->GetComponent<engine::Button>();
+    ASSERT_TRUE(restart.IsPressable());
+    OpenShop();
+    EXPECT_TRUE(restart.IsInteractable()) << "the panel itself still allows it";
+    EXPECT_FALSE(restart.IsPressable()) << "the open shop covers it";
+
+    TapOn(*Named(content::buttons::kCloseMaskShop));
+    ASSERT_TRUE(Find<game::CanvasManager>()->canvasGroupMaskShop->blocksRaycasts) << "still fading out";
+    EXPECT_EQ(restart.CurrentTint(), restart.disabledColor);
+    engine::GameObject& panel = *Named("PanelGameOver");
+    TapOn(restart.gameObject());
+    EXPECT_TRUE(panel.activeSelf()) << "the tap was lost, as the look said";
+
+    driver.Seconds(1.0f, kDt);
+    EXPECT_FALSE(Named("MaskShop")->activeSelf());
+    EXPECT_EQ(restart.CurrentTint(), restart.normalColor);
 }
 
 // The score label drops in after the curtain starts opening and the hint slides in; the first
