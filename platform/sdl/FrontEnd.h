@@ -41,7 +41,7 @@ struct FrontEndDef {
 // events into the core's input and draws frames as the frame step asks (a FrameView); the
 // application owns the engine and runs the loop (app/desktop's WindowLoop). Construct it while
 // the engine stands, and destroy it before the engine.
-class FrontEnd final : public platform::FrameView {
+class FrontEnd : public platform::FrameView {
 public:
     FrontEnd(const FrontEndDef& def, const engine::SpriteArtSource& art, const engine::ClipSynth& synth);
     ~FrontEnd() override;

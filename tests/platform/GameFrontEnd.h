@@ -6,12 +6,22 @@
 #include "engine/Engine.h"
 #include "platform/sdl/FrontEnd.h"
 
-// The engine with the desktop front end drawing offscreen into a `width` x `height` picture, the
-// content's scenes registered and its art and sounds: what the tests of the real "Game" scene
-// play in. `ads`: whether the video ad overlay has ads to show.
-struct GameFrontEnd {
-    GameFrontEnd(int width, int height, bool ads) : fe(Def(width, height, ads), session::ContentArt(), session::ContentSynth()) {}
+// Holds the engine for the front end below it: a base is made before the class's own parts and
+// goes after them.
+struct EngineHolder {
+    engine::Engine heldEngine;
+};
 
+// The engine with the desktop front end in front of it, drawing offscreen into a `width` x
+// `height` picture, the content's scenes registered and its art and sounds: what the tests of
+// the real "Game" scene play in. `ads`: whether the video ad overlay has ads to show.
+class GameFrontEnd : private EngineHolder, public platform::sdl::FrontEnd {
+public:
+    GameFrontEnd(int width, int height, bool ads)
+        : platform::sdl::FrontEnd(Def(width, height, ads), session::ContentArt(), session::ContentSynth()) {}
+    engine::Engine& engine() { return heldEngine; }
+
+private:
     static platform::sdl::FrontEndDef Def(int width, int height, bool ads) {
         session::RegisterContentScenes();
         platform::sdl::FrontEndDef def;
@@ -20,9 +30,6 @@ struct GameFrontEnd {
         def.core.ads.enabled = ads;
         return def;
     }
-
-    engine::Engine engine;  // first: the front end stands on it, and goes before it
-    platform::sdl::FrontEnd fe;
 };
 
 inline std::unique_ptr<GameFrontEnd> MakeGameFrontEnd(int width, int height, bool ads) {

@@ -30,8 +30,8 @@ class GameOverAdOverlay : public ::testing::Test {
 protected:
     void SetUp() override {
         fe_ = MakeGameFrontEnd(kWidth, kHeight, true);  // the overlay counts 3 s of real time down
-        ASSERT_TRUE(fe_->fe.ok()) << fe_->fe.error();
-        fe_->fe.preferences().SetInt("LIFE", 10);  // a continue for every game over
+        ASSERT_TRUE(fe_->ok()) << fe_->error();
+        fe_->preferences().SetInt("LIFE", 10);  // a continue for every game over
         game::GameManager::OnGameOverEnded.Subscribe(this, &GameOverAdOverlay::Ended);
         ASSERT_TRUE(engine::SceneManager::Current().LoadSceneNow("Game"));
         canvas = engine::FindObjectOfType<game::CanvasManager>();
@@ -46,13 +46,13 @@ protected:
     }
 
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) fe_->engine.Frame(kDt);
+        for (int i = 0; i < n; ++i) fe_->engine().Frame(kDt);
     }
     // A press and release through the front end's own input path (the overlay sees it first).
     void Tap(engine::Vec2 pixel) {
-        fe_->fe.Apply({Kind::MouseDown, 0, pixel});
+        fe_->Apply({Kind::MouseDown, 0, pixel});
         Frames(1);
-        fe_->fe.Apply({Kind::MouseUp, 0, pixel});
+        fe_->Apply({Kind::MouseUp, 0, pixel});
         Frames(1);
     }
     // A tap on a button, and the 0.2 s of its press animation after which the press takes effect.
@@ -73,13 +73,13 @@ protected:
     }
     // White "GAME OVER" pixels in the panel's title, as drawn now.
     int TitleInk() {
-        fe_->fe.DrawFrame();
+        fe_->DrawFrame();
         const engine::GameObject* title = engine::SceneManager::Current().activeScene()->Find("Title");
         const engine::Rect r = title->GetComponent<engine::RectTransform>()->ScreenRect();
         int n = 0;
         for (int y = static_cast<int>(kHeight - r.yMax()); y < static_cast<int>(kHeight - r.y); ++y)
             for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x) {
-                const Uint32 p = fe_->fe.offscreen()->PixelAt(x, y);
+                const Uint32 p = fe_->offscreen()->PixelAt(x, y);
                 const Rgb c{static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
                             static_cast<int>(p & 0xFF)};
                 n += c.DistanceTo({255, 255, 255}) <= 40;
@@ -98,7 +98,7 @@ private:
 };
 
 TEST_F(GameOverAdOverlay, TheFifthGameOverShowsTheOverlayOverThePanelAndContinueWorksAfter) {
-    platform::sdl::OverlayAdService& ads = fe_->fe.ads();
+    platform::sdl::OverlayAdService& ads = fe_->ads();
     Frames(40 * 6);  // the start interstitial comes after 2 s and counts down 3 s
     ASSERT_EQ(ads.shownCount(), 1);
     ASSERT_FALSE(ads.isShowing());
@@ -120,17 +120,17 @@ TEST_F(GameOverAdOverlay, TheFifthGameOverShowsTheOverlayOverThePanelAndContinue
 
     Frames(50);  // the panel has faded in behind the overlay
     EXPECT_EQ(TitleInk(), 0) << "the overlay lies over the panel";
-    const int lives = fe_->fe.preferences().GetInt("LIFE", -1);
+    const int lives = fe_->preferences().GetInt("LIFE", -1);
     TapButton(*canvas->buttonContinueWithLife);
     EXPECT_TRUE(player->isGameOver) << "the overlay took the tap";
-    EXPECT_EQ(fe_->fe.preferences().GetInt("LIFE", -1), lives);
+    EXPECT_EQ(fe_->preferences().GetInt("LIFE", -1), lives);
 
     for (int frame = 0; frame < 40 * 4 && ads.isShowing(); ++frame) Frames(1);
     ASSERT_FALSE(ads.isShowing()) << "the 3 s countdown ended";
     EXPECT_GT(TitleInk(), 200) << "the panel shows again";
     TapButton(*canvas->buttonContinueWithLife);
     EXPECT_FALSE(player->isGameOver) << "the panel's continue works after the ad";
-    EXPECT_EQ(fe_->fe.preferences().GetInt("LIFE", -1), lives - 1);
+    EXPECT_EQ(fe_->preferences().GetInt("LIFE", -1), lives - 1);
 }
 
 }  // namespace

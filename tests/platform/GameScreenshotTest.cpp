@@ -61,7 +61,7 @@ class GameScreenshot : public ::testing::Test {
 protected:
     void SetUp() override {
         frontEnd_ = MakeGameFrontEnd(kWidth, kHeight, false);
-        ASSERT_TRUE(frontEnd_->fe.ok()) << frontEnd_->fe.error();
+        ASSERT_TRUE(frontEnd_->ok()) << frontEnd_->error();
         s_current = this;
         engine::EventRegistry::SetRaiseObserver(&GameScreenshot::OnRaise);
         ASSERT_TRUE(engine::SceneManager::Current().LoadSceneNow("Game"));
@@ -87,7 +87,7 @@ protected:
     }
 
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) frontEnd_->engine.Frame(1.0f / 40.0f);
+        for (int i = 0; i < n; ++i) frontEnd_->engine().Frame(1.0f / 40.0f);
     }
     void Tap(Vec2 pixel) {
         engine::Input::QueueTouchDown(12, pixel);
@@ -109,10 +109,10 @@ protected:
     }
     const engine::Camera& camera() const { return *engine::SceneManager::Current().activeScene()->mainCamera(); }
 
-    void Draw() { frontEnd_->fe.DrawFrame(); }
+    void Draw() { frontEnd_->DrawFrame(); }
     // The drawn colour at SDL pixel (x, y), origin top-left.
     Rgb Drawn(int x, int y) const {
-        const Uint32 p = frontEnd_->fe.offscreen()->PixelAt(x, y);
+        const Uint32 p = frontEnd_->offscreen()->PixelAt(x, y);
         return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
     }
     Rgb Background() const { return Rgb::Of(camera().backgroundColor); }
@@ -428,7 +428,7 @@ TEST_F(GameScreenshot, CommandLineScreenshotMatchesTheSameFrameDrawnHere) {
     int different = 0;
     for (int y = 0; y < kHeight; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
-        for (int x = 0; x < kWidth; ++x) different += (row[x] & 0xFFFFFF) != (frontEnd_->fe.offscreen()->PixelAt(x, y) & 0xFFFFFF);
+        for (int x = 0; x < kWidth; ++x) different += (row[x] & 0xFFFFFF) != (frontEnd_->offscreen()->PixelAt(x, y) & 0xFFFFFF);
     }
     SDL_FreeSurface(picture);
     EXPECT_EQ(different, 0);
@@ -439,7 +439,7 @@ TEST_F(GameScreenshot, EveryFrameDrawnByPartsEqualsTheSameFrameDrawnWhole) {
     // Drawn in software, a frame redraws only what the frame before drew over its background
     // (the colour, or the backdrop): the picture must be the one a whole redraw gives, frame
     // after frame while the bot climbs, the backdrop's tint drifts and a game ends.
-    SDL_Surface* target = frontEnd_->fe.offscreen()->surface();
+    SDL_Surface* target = frontEnd_->offscreen()->surface();
     const std::size_t bytes = static_cast<std::size_t>(target->pitch) * static_cast<std::size_t>(target->h);
     std::vector<Uint8> byParts(bytes);
     int differing = 0;
@@ -449,8 +449,8 @@ TEST_F(GameScreenshot, EveryFrameDrawnByPartsEqualsTheSameFrameDrawnWhole) {
         Frames(1);
         Draw();
         std::memcpy(byParts.data(), target->pixels, bytes);
-        frontEnd_->fe.drawer().Invalidate();
-        frontEnd_->fe.drawer().Render();
+        frontEnd_->drawer().Invalidate();
+        frontEnd_->drawer().Render();
         if (std::memcmp(byParts.data(), target->pixels, bytes) != 0) {
             differing = frame;
             ADD_FAILURE() << "frame " << frame << " drawn by parts differs from drawn whole";

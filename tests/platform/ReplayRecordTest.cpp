@@ -50,25 +50,25 @@ TEST(ReplayRecord, ADesktopRunReplaysHeadlessToTheSameSummary) {
         options.bot = true;
         desktop::DesktopSession game(options, {});
         auto frontEnd = MakeGameFrontEnd(540, 960, true);
-        ASSERT_TRUE(frontEnd->fe.ok()) << frontEnd->fe.error();
+        ASSERT_TRUE(frontEnd->ok()) << frontEnd->error();
         const session::EngineHooks hooks(game.play());
         session::Replay start;
         start.bot = true;
-        game.StartRecording(start, {}, frontEnd->fe);
-        frontEnd->fe.core().SetHooks(game);
+        game.StartRecording(start, {}, *frontEnd);
+        frontEnd->core().SetHooks(game);
         ASSERT_TRUE(engine::SceneManager::Current().LoadSceneNow("Game"));
         for (long frame = 0; frame < kFrames; ++frame) {
             // The player between frames: taps of the mouse (the first lands on the ad the game
             // shows at its start), a pause and its resume, a resize.
-            if (frame % 600 == 100) frontEnd->fe.Apply({Kind::MouseDown, 0, {120.0f, 500.0f}});
-            if (frame % 600 == 103) frontEnd->fe.Apply({Kind::MouseUp, 0, {120.0f, 500.0f}});
+            if (frame % 600 == 100) frontEnd->Apply({Kind::MouseDown, 0, {120.0f, 500.0f}});
+            if (frame % 600 == 103) frontEnd->Apply({Kind::MouseUp, 0, {120.0f, 500.0f}});
             if (frame == 2000) {
-                frontEnd->fe.core().TogglePause();
-                frontEnd->fe.core().TogglePause();
+                frontEnd->core().TogglePause();
+                frontEnd->core().TogglePause();
             }
             if (frame == 2500) engine::Screen::SetSize(600, 960);
             ASSERT_TRUE(game.BeforeFrame(frame));
-            frontEnd->engine.Frame(LengthOf(frame));
+            frontEnd->engine().Frame(LengthOf(frame));
             game.AfterFrame(frame);
         }
         summary = session::SummaryJson(game.play().Counts(kFrames)) + '\n';
@@ -89,7 +89,7 @@ TEST(ReplayRecord, ADesktopRunReplaysHeadlessToTheSameSummary) {
 
 TEST(ReplayRecord, InputIsRecordedOnlyBetweenFramesAndAsTheScriptCanSayIt) {
     auto frontEnd = MakeGameFrontEnd(540, 960, false);
-    ASSERT_TRUE(frontEnd->fe.ok());
+    ASSERT_TRUE(frontEnd->ok());
     session::ReplayRecorder recorder(session::Replay{});
     engine::Input::QueueTouchUp(3);                    // not down: the engine ignores it too
     engine::Input::QueueTouchMove(3, {1.0f, 1.0f});    // likewise
@@ -100,7 +100,7 @@ TEST(ReplayRecord, InputIsRecordedOnlyBetweenFramesAndAsTheScriptCanSayIt) {
     engine::Input::QueueButtonDown("Bad # name");      // not a name a script line can hold
     recorder.BeforeFrame(0);
     engine::Input::QueueTouchUp(3);                    // the script's or the bot's: played again anyway
-    frontEnd->engine.Frame(kPeriod);
+    frontEnd->engine().Frame(kPeriod);
     recorder.AfterFrame(0);
     engine::Input::QueueTouchUp(3);
     engine::Input::QueueButtonUp("Jump");
@@ -119,18 +119,18 @@ TEST(ReplayRecord, GameOverTheEndAndTheKeyWriteTheirFiles) {
     const char* script = "40 tap 100 900\n";  // the wall catches the idle player after this jump
     desktop::DesktopSession game(desktop::DesktopOptions{}, session::ParseScript(script).commands);
     auto frontEnd = MakeGameFrontEnd(540, 960, false);
-    ASSERT_TRUE(frontEnd->fe.ok());
+    ASSERT_TRUE(frontEnd->ok());
     const session::EngineHooks hooks(game.play());
     session::Replay start;
     start.script = script;
-    game.StartRecording(start, folder, frontEnd->fe);
-    frontEnd->fe.core().SetHooks(game);
+    game.StartRecording(start, folder, *frontEnd);
+    frontEnd->core().SetHooks(game);
     ASSERT_TRUE(engine::SceneManager::Current().LoadSceneNow("Game"));
     long frame = 0;
     for (; frame < 400 && game.play().Counts(frame).gameOvers == 0; ++frame) {
         EXPECT_FALSE(std::filesystem::exists(lastRun)) << frame;
         ASSERT_TRUE(game.BeforeFrame(frame));
-        frontEnd->engine.Frame(kPeriod);
+        frontEnd->engine().Frame(kPeriod);
         game.AfterFrame(frame);
     }
     ASSERT_LT(frame, 400);
@@ -139,8 +139,8 @@ TEST(ReplayRecord, GameOverTheEndAndTheKeyWriteTheirFiles) {
     EXPECT_EQ(atGameOver.replay.frames, frame);  // up to the end of the game over's frame
     EXPECT_EQ(atGameOver.replay.script, script);
 
-    frontEnd->fe.Apply({Kind::SaveRun});
-    frontEnd->fe.Apply({Kind::SaveRun});  // never over the first
+    frontEnd->Apply({Kind::SaveRun});
+    frontEnd->Apply({Kind::SaveRun});  // never over the first
     int kept = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
@@ -176,9 +176,9 @@ TEST(ReplayRecord, StartingARecordingRemovesTheTemporariesOfKilledWindows) {
     for (const auto& name : kept) std::ofstream(folder + "/" + name) << "x";
     desktop::DesktopSession game(desktop::DesktopOptions{}, {});
     auto frontEnd = MakeGameFrontEnd(540, 960, false);
-    ASSERT_TRUE(frontEnd->fe.ok());
+    ASSERT_TRUE(frontEnd->ok());
     const session::EngineHooks hooks(game.play());
-    game.StartRecording(session::Replay{}, folder, frontEnd->fe);
+    game.StartRecording(session::Replay{}, folder, *frontEnd);
     for (const auto& name : removed) EXPECT_FALSE(std::filesystem::exists(folder + "/" + name)) << name;
     for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(folder + "/" + name)) << name;
 }
