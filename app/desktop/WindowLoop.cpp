@@ -54,7 +54,7 @@ long RunWindow(platform::sdl::FrontEnd& frontEnd, engine::Engine& engine, platfo
         frontEnd.RefreshScreenSize();
         const float seconds = def.unpaced ? Period(def.fallbackFrameRate) : wholeFrames.Next(delta, fps());
         // A frame that looks like the one on screen is neither drawn nor presented.
-        if (!step.Step(seconds, &frontEnd, def.speed)) break;
+        if (!step.Step(seconds, &frontEnd, core.speed())) break;
         delta = def.unpaced ? Period(def.fallbackFrameRate) : pacer.WaitForNextFrame(fps());
         // The first frame makes every texture; its length is not the game's.
         if (first) delta = Period(def.fallbackFrameRate);
@@ -74,6 +74,7 @@ bool RunOffscreen(platform::sdl::FrontEnd& frontEnd, engine::Engine& engine, pla
         if (!step.Step(Period(fallbackFrameRate))) break;
     }
     if (framesRun) *framesRun = step.framesRun();
+    frontEnd.RefreshScreenSize();  // a replay may have set another screen since the start
     frontEnd.DrawFrame();
     frontEnd.Present();
     EndRun(frontEnd, engine);

@@ -12,7 +12,6 @@ namespace desktop {
 
 struct WindowLoopDef {
     long frames = -1;             // the run ends after this many frames (negative: no limit)
-    int speed = 1;                // game frames a window frame (watching a replay faster)
     bool unpaced = false;         // frames back to back, each one target frame long
     int fallbackFrameRate = 40;   // frames per second while the game sets no target
 };

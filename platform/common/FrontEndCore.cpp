@@ -1,5 +1,7 @@
 #include "platform/common/FrontEndCore.h"
 
+#include <algorithm>
+
 #include "engine/ads/VideoAds.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -18,6 +20,7 @@ FrontEndCore::FrontEndCore(const FrontEndCoreDef& def, const FrontEndBackends& b
       escapePauses_(def.escapePauses),
       playsUnfocused_(def.playsUnfocused),
       watchOnly_(def.watchOnly) {
+    SetSpeed(def.speed);
     if (backends.audio) engine::AudioBackend::SetCurrent(backends.audio);
     engine::VideoAds::SetCurrent(&ads_);
     engine::Application::SetLinkOpener(backends.links);
@@ -53,6 +56,8 @@ void FrontEndCore::SetScreenSize(int width, int height) {
     height_ = height;
     engine::CanvasScaler::FollowScreen();  // drawn at the new size before the next frame runs
 }
+
+void FrontEndCore::SetSpeed(int speed) { speed_ = std::clamp(speed, 1, kMaxSpeed); }
 
 bool FrontEndCore::TakeRedraw() {
     const bool redraw = redraw_;

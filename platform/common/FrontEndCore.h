@@ -23,6 +23,7 @@ struct FrontEndCoreDef {
     bool watchOnly = false;         // a replay plays: the player's input and pauses do not reach the
                                     // game, and the engine's screen size is the replay's to set
     const char* pauseHint = "Tap or press P to continue";  // the pause screen's second line
+    int speed = 1;                  // watching: game frames a display frame, 1 to kMaxSpeed
 };
 
 // What the device gives the engine: the core installs these for its lifetime.
@@ -55,6 +56,7 @@ public:
     static constexpr int kMouseFinger = 0;
     static constexpr int kMaxFingers = FingerSlots<std::int64_t>::kCount;
     static constexpr int kKeyFinger = kMaxFingers + 1;  // the touch a key's tap uses
+    static constexpr int kMaxSpeed = 16;                // game frames a display frame, watching
 
     FrontEndCore(const FrontEndCoreDef& def, const FrontEndBackends& backends);
     ~FrontEndCore();
@@ -94,6 +96,14 @@ public:
     void PageHidden(bool hidden);
     // The page is being left (it may come back from the browser's cache).
     void PageLeft();
+
+    // Game frames a display frame: 1 while playing; watching a replay, what Faster and Slower
+    // (doubling and halving, within 1 to kMaxSpeed) or SetSpeed made it.
+    int speed() const { return watchOnly_ ? speed_ : 1; }
+    void SetSpeed(int speed);
+    void Faster() { SetSpeed(speed_ * 2); }
+    void Slower() { SetSpeed(speed_ / 2); }
+    bool watchOnly() const { return watchOnly_; }
 
     bool paused() const { return paused_; }
     bool hidden() const { return hidden_; }
@@ -137,6 +147,7 @@ private:
     bool watchOnly_;
     int width_ = 0;
     int height_ = 0;
+    int speed_ = 1;
     bool mouseHeld_ = false;
     bool paused_ = false;
     bool pausedByHiding_ = false;

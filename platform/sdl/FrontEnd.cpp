@@ -1,5 +1,7 @@
 #include "platform/sdl/FrontEnd.h"
 
+#include <string>
+
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "platform/sdl/MixerAudioBackend.h"
@@ -16,7 +18,9 @@ FrontEnd::FrontEnd(const FrontEndDef& def, const engine::SpriteArtSource& art, c
     error_ = Open(def, art, synth);
     core_ = std::make_unique<FrontEndCore>(def.core, platform::FrontEndBackends{prefs_, audio_.get(), &links_});
     core_->SetView(this);
-    if (ok()) RefreshScreenSize();
+    if (!ok()) return;
+    RefreshScreenSize();
+    ShowSpeed();
 }
 
 FrontEnd::~FrontEnd() = default;
@@ -86,7 +90,15 @@ void FrontEnd::Apply(const InputAction& action) {
             break;
         case Kind::Background: core.WentToBackground(); break;
         case Kind::SaveRun: core.hooks().SaveRunRequested(); break;
-        case Kind::Key: core.Key(action.key, action.down, action.repeat); break;
+        case Kind::Faster:
+        case Kind::Slower: ChangeSpeed(action.kind == Kind::Faster); break;
+        case Kind::Key:
+            // Watching, Up and Down are the speed's keys.
+            if (core.watchOnly() && action.down && !action.repeat &&
+                (action.key == platform::Key::Up || action.key == platform::Key::Down))
+                ChangeSpeed(action.key == platform::Key::Up);
+            core.Key(action.key, action.down, action.repeat);
+            break;
         case Kind::MouseDown: core.MouseDown(action.position); break;
         case Kind::MouseMove: core.MouseMove(action.position); break;
         case Kind::MouseUp: core.MouseUp(action.position); break;
@@ -94,6 +106,21 @@ void FrontEnd::Apply(const InputAction& action) {
         case Kind::FingerMove: core.FingerMove(action.finger, action.position); break;
         case Kind::FingerUp: core.FingerUp(action.finger, action.position); break;
     }
+}
+
+// The window's title says how fast a watched replay plays.
+void FrontEnd::ChangeSpeed(bool faster) {
+    if (!core_->watchOnly()) return;
+    if (faster)
+        core_->Faster();
+    else
+        core_->Slower();
+    ShowSpeed();
+}
+
+void FrontEnd::ShowSpeed() {
+    const int speed = core_->speed();
+    if (window_) window_->SetTitle(speed == 1 ? "Stepfall" : "Stepfall (replay x" + std::to_string(speed) + ")");
 }
 
 void FrontEnd::PollEvents() {
@@ -113,6 +140,7 @@ void FrontEnd::DrawFrame() {
 }
 
 bool FrontEnd::DrawIfChanged() {
+    RefreshScreenSize();  // a watched replay sets its screen size frame by frame
     if (window_) window_->SetVSync(vSync_ && engine::Application::vSyncCount() > 0);
     drawer_->Prepare(width(), height());
     look_.Begin();

@@ -90,6 +90,8 @@ public:
     int height() const { return core_->height(); }
 
 private:
+    void ChangeSpeed(bool faster);
+    void ShowSpeed();
     std::string Open(const FrontEndDef& def, const engine::SpriteArtSource& art, const engine::ClipSynth& synth);
     SDL_Renderer* renderer() const;
     // Draws what the drawer last prepared, and the overlays.

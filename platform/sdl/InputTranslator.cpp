@@ -61,7 +61,17 @@ InputAction Translate(const SDL_Event& e, const WindowMetrics& window) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const bool down = e.type == SDL_KEYDOWN;
-            if (down && e.key.keysym.sym == SDLK_F5) return e.key.repeat ? InputAction{} : InputAction{Kind::SaveRun};
+            if (down) {
+                switch (e.key.keysym.sym) {
+                    case SDLK_F5: return e.key.repeat ? InputAction{} : InputAction{Kind::SaveRun};
+                    case SDLK_PLUS:
+                    case SDLK_EQUALS:
+                    case SDLK_KP_PLUS: return e.key.repeat ? InputAction{} : InputAction{Kind::Faster};
+                    case SDLK_MINUS:
+                    case SDLK_KP_MINUS: return e.key.repeat ? InputAction{} : InputAction{Kind::Slower};
+                    default: break;
+                }
+            }
             InputAction action{Kind::Key};
             action.key = KeyFromSdl(e.key.keysym.sym);
             action.down = down;

@@ -20,6 +20,8 @@ struct InputAction {
         FingerUp,     // it went up at `position`
         Key,          // `key` went down (`down`; `repeat`: held) or up
         SaveRun,      // F5: keep the run played so far as a replay file
+        Faster,       // + or =: a replay being watched plays twice as fast (Up too, as a Key)
+        Slower,       // -: half as fast (Down too, as a Key)
         FocusLost,    // the window lost the keyboard focus
         Hidden,       // the window was minimised or hidden
         Background,   // the application went to the background

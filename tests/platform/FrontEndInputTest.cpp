@@ -162,6 +162,41 @@ TEST_F(FrontEndWatchInput, ThePlayerOnlyWatches) {
     EXPECT_EQ(engine::Input::touchCount(), 0);
 }
 
+// Watching, Faster and Slower double and halve the game frames each window frame runs, within
+// 1 to 16; a window frame of a chosen length runs that many game frames. A game that is played
+// keeps one frame a window frame whatever is pressed.
+TEST_F(FrontEndWatchInput, TheSpeedKeysChangeHowManyGameFramesAWindowFrameRuns) {
+    auto& fe = frontEnd();
+    const struct {
+        Kind key;
+        int speed;
+    } steps[] = {{Kind::Faster, 2}, {Kind::Faster, 4}, {Kind::Slower, 2}, {Kind::Faster, 4}, {Kind::Faster, 8},
+                 {Kind::Faster, 16}, {Kind::Faster, 16}, {Kind::Slower, 8}, {Kind::Slower, 4}, {Kind::Slower, 2},
+                 {Kind::Slower, 1}, {Kind::Slower, 1}};
+    platform::FrameStep run(engine(), hooks);
+    for (const auto& step : steps) {
+        fe.Apply({step.key});
+        EXPECT_EQ(core().speed(), step.speed);
+        const long before = run.framesRun();
+        const float time = engine::Time::time();
+        ASSERT_TRUE(run.Step(1.0f / 40.0f, nullptr, core().speed()));
+        EXPECT_EQ(run.framesRun() - before, step.speed);
+        EXPECT_NEAR(engine::Time::time() - time, step.speed / 40.0f, 1e-4f) << "each game frame one period long";
+    }
+    fe.Apply(KeyDown(platform::Key::Up));  // Up is faster too
+    EXPECT_EQ(core().speed(), 2);
+    platform::FrameStep last(engine(), hooks, 1);
+    EXPECT_FALSE(last.Step(1.0f / 40.0f, nullptr, core().speed())) << "the run's last frame ends it";
+    EXPECT_EQ(last.framesRun(), 1);
+}
+
+TEST_F(FrontEndInput, AGameThatIsPlayedKeepsOneFrameAWindowFrame) {
+    auto& fe = frontEnd();
+    fe.Apply({Kind::Faster});
+    fe.Apply(KeyDown(platform::Key::Up));
+    EXPECT_EQ(core().speed(), 1);
+}
+
 TEST_F(FrontEndInput, PausedScreenSaysSoOverTheDimmedGame) {
     auto& fe = frontEnd();
     FramesAndDraw();

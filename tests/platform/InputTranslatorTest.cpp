@@ -90,7 +90,7 @@ TEST(InputTranslator, FingersKeepTheirIdsAndAreScaledToPixels) {
     EXPECT_EQ(Translate(Finger(SDL_FINGERUP, 501, 0.5f, 0.0f), kWindow).kind, Kind::FingerUp);
 }
 
-TEST(InputTranslator, KeysPassWithTheirStateAndF5KeepsTheRun) {
+TEST(InputTranslator, KeysPassWithTheirStateF5KeepsTheRunAndPlusMinusSetTheSpeed) {
     const InputAction left = Translate(Key(SDLK_LEFT), kWindow);
     EXPECT_EQ(left.kind, Kind::Key);
     EXPECT_EQ(left.key, platform::Key::Left);
@@ -101,6 +101,10 @@ TEST(InputTranslator, KeysPassWithTheirStateAndF5KeepsTheRun) {
     up.type = SDL_KEYUP;
     EXPECT_FALSE(Translate(up, kWindow).down);
     EXPECT_EQ(Translate(Key(SDLK_F5), kWindow).kind, Kind::SaveRun);
+    for (const SDL_Keycode faster : {SDLK_PLUS, SDLK_EQUALS, SDLK_KP_PLUS})
+        EXPECT_EQ(Translate(Key(faster), kWindow).kind, Kind::Faster) << SDL_GetKeyName(faster);
+    for (const SDL_Keycode slower : {SDLK_MINUS, SDLK_KP_MINUS})
+        EXPECT_EQ(Translate(Key(slower), kWindow).kind, Kind::Slower) << SDL_GetKeyName(slower);
 }
 
 TEST(InputTranslator, WindowEventsPauseRedrawOrQuit) {
