@@ -42,14 +42,14 @@ struct TweenRecord {
     bool live = false;       // running; false once killed or completed
     bool started = false;    // delay over and start value read
     bool hasOnUpdate = false;
-    // Set when the next advance is the plain case: a running value tween on a forward leg, no
-    // owner to check and no OnUpdate. Such tweens take the short path through Advance, and one
-    // of a float variable (kFloatVariable) stores its value there without the property's call.
+    // Set when the next advance is the plain case: a running value tween on a forward leg and no
+    // OnUpdate (an owner is checked inline). Such tweens take the short path through Advance, and
+    // one of a float variable (kFloatVariable) stores its value there without the property's call.
     ShortPath simple = ShortPath::None;
 
     // Recomputes `simple`; call after changing any field it depends on.
     void RefreshSimple() {
-        const bool plain = live && started && !owner && !hasOnUpdate && kind == TweenKind::Value &&
+        const bool plain = live && started && !hasOnUpdate && kind == TweenKind::Value &&
                            !(loopType == LoopType::Yoyo && (loopsDone & 1));
         simple = !plain                                   ? ShortPath::None
                  : property.write == kFloatVariable.write ? ShortPath::FloatVariable

@@ -222,6 +222,10 @@ void TweenService::Advance(float gameDelta, float realDelta) {
             const std::uint32_t index = active_[i].index;
             Record& r = *active_[i].record;
             if (r.simple != tween_detail::ShortPath::None) [[likely]] {
+                if (OwnerDied(r)) [[unlikely]] {
+                    MarkDead(index, r);
+                    continue;
+                }
                 r.elapsed += deltas[static_cast<int>(r.timeMode)];
                 if (r.elapsed + kFinishEpsilon < r.duration) [[likely]] {
                     // Short of the loop's end, so t < 1 but for rounding: no clamp needed.
@@ -246,7 +250,7 @@ void TweenService::Advance(float gameDelta, float realDelta) {
 // Everything that is not the short path: the owner check, the delay and start, callbacks,
 // backward legs, shakes and delayed calls.
 void TweenService::Step(std::uint32_t index, Record& r, double delta) {
-    if (r.owner && ObjectRegistry::Resolve(r.owner) == nullptr) {
+    if (OwnerDied(r)) {
         MarkDead(index, r);
         return;
     }
