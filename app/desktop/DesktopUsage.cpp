@@ -26,6 +26,8 @@ const char* DesktopUsage() {
            "  --scene NAME          scene of that game to load (default: its first, Game or Title)\n"
            "  --replay FILE         watch a replay file (F5 keeps the run played as one); it sets\n"
            "                        the run, so none of the flags above that change it may come with it\n"
+           "  --speed N             with --replay: N game frames a window frame, 1 to 16 (default 1);\n"
+           "                        while watching, Up or + doubles the speed, Down or - halves it\n"
            "  --help                this text\n"
            "Exit codes: 0 done, 1 the game could not start, 2 bad command line or script.\n";
 }

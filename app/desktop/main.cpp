@@ -6,6 +6,7 @@
 
 #include "app/desktop/DesktopSession.h"
 #include "app/desktop/DesktopUsage.h"
+#include "app/desktop/WindowLoop.h"
 #include "app/session/ContentAssets.h"
 #include "app/session/EngineHooks.h"
 #include "app/session/OpenRun.h"
@@ -16,24 +17,56 @@
 
 namespace {
 
+static_assert(session::kMaxReplaySpeed == platform::FrontEndCore::kMaxSpeed);
+
+// The screen size of a replay's last frame.
+session::ReplayScreen LastScreen(const session::Replay& replay) {
+    session::ReplayScreen last{0, replay.screenWidth, replay.screenHeight};
+    for (const session::ReplayScreen& s : replay.screens)
+        if (s.frame < replay.frames) last = s;
+    return last;
+}
+
 platform::sdl::FrontEndDef FrontEndDefFor(const session::OpenedRun& run) {
     const session::RunSpec& s = run.spec;
     platform::sdl::FrontEndDef def;
-    // A replay's screen may be larger or smaller than a window can be.
-    def.window.width = std::clamp(s.screenWidth, 16, 16384);
-    def.window.height = std::clamp(s.screenHeight, 16, 16384);
+    // The watcher draws each frame at the replay's screen size (OpenRun put it in the spec unless
+    // --window was given); a screenshot keeps the last frame, so its picture takes the size that
+    // frame had (the window may have been resized). A replay's size may be beyond a window's.
+    int width = s.screenWidth;
+    int height = s.screenHeight;
+    if (run.replay && !s.screenshotPath.empty()) {
+        const session::ReplayScreen last = LastScreen(*run.replay);
+        width = last.width;
+        height = last.height;
+    }
+    def.window.width = std::clamp(width, 16, 16384);
+    def.window.height = std::clamp(height, 16, 16384);
     def.window.fullscreen = s.fullscreen;
     def.offscreen = !s.screenshotPath.empty();
     def.audio = s.audio;
-    def.ads.enabled = s.adsReady;
-    def.seed = s.seed;
+    def.core.ads.enabled = s.adsReady;
     def.prefsPath = s.prefsPath;
     // A bot run with --frames N must end after N frames; a watched replay pauses as a game does.
-    def.playsUnfocused = s.bot && !run.replay;
-    def.unpaced = s.unpaced;
-    def.escapePauses = content::Game(s.game).escapePauses;
-    def.watchOnly = run.replay.has_value();
+    def.core.playsUnfocused = s.bot && !run.replay;
+    def.vSync = !s.unpaced;
+    def.core.escapePauses = content::Game(s.game).escapePauses;
+    def.core.watchOnly = run.replay.has_value();
+    def.core.speed = s.speed;
     return def;
+}
+
+// What the recorder keeps of how the run started (the rest it records as the run goes).
+session::Replay RecordingStart(const session::OpenedRun& run) {
+    const session::RunSpec& s = run.spec;
+    session::Replay start;
+    start.game = s.game;
+    start.scene = s.scene;
+    start.seed = s.seed;
+    start.adsReady = s.adsReady;
+    start.bot = s.bot;
+    start.script = run.scriptText;
+    return start;
 }
 
 }  // namespace
@@ -82,6 +115,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    engine::Engine engine(s.seed);
     platform::sdl::FrontEnd frontEnd(def, session::ContentArt(), session::ContentSynth());
     if (!frontEnd.ok()) {
         if (def.offscreen)
@@ -94,29 +128,25 @@ int main(int argc, char** argv) {
 
     // The engine stands now: the session observes it until the engine's teardown.
     const session::EngineHooks hooks(game.play());
-    if (run.replay) {
+    if (run.replay)
         game.StartReplay(frontEnd);
-    } else {
-        session::Replay start;
-        start.game = s.game;
-        start.scene = s.scene;
-        start.seed = s.seed;
-        start.adsReady = s.adsReady;
-        start.bot = s.bot;
-        start.script = run.scriptText;
-        game.StartRecording(std::move(start), desktop::ReplayFolderFor(def.prefsPath), frontEnd);
-    }
+    else
+        game.StartRecording(RecordingStart(run), desktop::ReplayFolderFor(def.prefsPath), frontEnd);
     if (!engine::SceneManager::Current().LoadSceneNow(s.scene)) return 1;
-    desktop::PreloadClips(frontEnd);
+    session::PreloadClips();
 
     if (def.offscreen) {
-        if (!frontEnd.RunOffscreen(game, s.frames, s.screenshotPath)) {
-            std::fprintf(stderr, "stepfall: %s\n", frontEnd.error().c_str());
+        long framesRun = 0;
+        if (!desktop::RunOffscreen(frontEnd, engine, game, s.frames, s.screenshotPath, error, &framesRun)) {
+            std::fprintf(stderr, "stepfall: %s\n", error.c_str());
             return 1;
         }
-        std::printf("stepfall: wrote %s after %ld frames\n", s.screenshotPath.c_str(), frontEnd.framesRun());
+        std::printf("stepfall: wrote %s after %ld frames\n", s.screenshotPath.c_str(), framesRun);
     } else {
-        frontEnd.RunWindow(game, s.frames);
+        desktop::WindowLoopDef loop;
+        loop.frames = s.frames;
+        loop.unpaced = s.unpaced;
+        desktop::RunWindow(frontEnd, engine, game, loop);
     }
     game.Finish();
     if (!game.play().trace().Close(error)) {

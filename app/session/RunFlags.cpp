@@ -55,6 +55,14 @@ bool SetFrames(RunSpec& s, const std::string& v, long long min, long long max) {
 bool SetRunnerFrames(RunSpec& s, const std::string& v) { return SetFrames(s, v, 0, INT_MAX); }
 bool SetWindowFrames(RunSpec& s, const std::string& v) { return SetFrames(s, v, 1, LONG_MAX); }
 
+bool SetSpeed(RunSpec& s, const std::string& v) {
+    long long whole = 0;
+    if (!ParseWhole(v, 1, kMaxReplaySpeed, whole)) return false;
+    s.speed = static_cast<int>(whole);
+    s.speedGiven = true;
+    return true;
+}
+
 bool SetDumpAt(RunSpec& s, const std::string& v) {
     long long whole = 0;
     if (!ParseWhole(v, 0, INT_MAX, whole)) return false;
@@ -131,6 +139,8 @@ const RunFlags& DesktopFlags() {
         {.name = "--scene", .whenEmpty = kAValue, .apply = &SetScene},
         {.name = "--game", .expected = content::GameNameChoice(), .whenEmpty = kAValue, .apply = &SetGame},
         {.name = "--replay", .replaySets = false, .whenEmpty = kAValue, .apply = &SetReplay},
+        {.name = "--speed", .replaySets = false, .expected = "a whole number of game frames a window frame, 1 to 16",
+         .apply = &SetSpeed},
     };
     static const RunFlags program{
         .program = "stepfall", .flags = flags, .defaults = WindowDefaults(), .prefsName = "preferences file"};

@@ -75,6 +75,8 @@ ParsedRunSpec ParseRunSpec(std::span<const std::string> args, const RunFlags& fl
     if (spec.help) return result;  // the usage, whatever else the flags say
     if (!spec.replayPath.empty() && !spec.runFlag.empty())
         result.error = Join({flags.program, ": ", spec.runFlag, " cannot be given with --replay (the replay file sets the run)"});
+    else if (spec.speedGiven && spec.replayPath.empty())
+        result.error = Join({flags.program, ": --speed is for watching a replay (--replay FILE)"});
     else if (!spec.screenshotPath.empty() && spec.frames < 0 && spec.replayPath.empty())
         result.error = Join({flags.program, ": --screenshot needs --frames N"});
     return result;

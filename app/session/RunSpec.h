@@ -10,6 +10,8 @@
 
 namespace session {
 
+inline constexpr int kMaxReplaySpeed = 16;  // game frames a display frame at most, watching a replay
+
 // One run as a front end starts it: the game and what decides its course, its inputs and
 // outputs, and how the front end shows it. Every front end reads one from its command line
 // or its page's query with ParseRunSpec (the flags each reads: RunFlags.h) and opens it with
@@ -45,6 +47,8 @@ struct RunSpec {
     bool unpaced = false;         // frames back to back, each one target frame long
     bool test = false;            // the page's read-only test hook
     bool controls = false;        // the page has touch: the game's on-screen controls, if any
+    int speed = 1;                // watching a replay: game frames a display frame, 1 to kMaxReplaySpeed
+    bool speedGiven = false;      // the speed was on the command line (it needs a replay)
 
     bool help = false;            // print the usage and run nothing
     std::string runFlag;          // the first flag given that a replay sets (for its message)

@@ -105,6 +105,12 @@ TEST(RunSpec, EveryDesktopFlagSetsItsValue) {
     EXPECT_TRUE(o.bot);
     EXPECT_FALSE(o.audio);
     EXPECT_TRUE(o.unpaced);
+    EXPECT_EQ(o.speed, 1);
+    for (const int speed : {1, 7, 16}) {
+        const auto r = Desktop({"--replay", "run.replay", "--speed", std::to_string(speed)});
+        ASSERT_TRUE(r.ok()) << r.error;
+        EXPECT_EQ(r.spec.speed, speed);
+    }
 }
 
 // Each program keeps its own words and ranges; the messages are whole lines, as printed.
@@ -142,6 +148,12 @@ TEST(RunSpec, BadCommandLinesAreRefusedWithTheProgramsMessage) {
         {true, {"--screenshot", "a.png"}, "stepfall: --screenshot needs --frames N"},
         {true, {"--window", "600x900", "--replay", "r", "--ads", "off"},
          "stepfall: --ads cannot be given with --replay (the replay file sets the run)"},
+        {true, {"--speed", "4"}, "stepfall: --speed is for watching a replay (--replay FILE)"},
+        {true, {"--replay", "r", "--speed", "17"},
+         "stepfall: --speed: '17' is not a whole number of game frames a window frame, 1 to 16"},
+        {true, {"--replay", "r", "--speed", "2.5"},
+         "stepfall: --speed: '2.5' is not a whole number of game frames a window frame, 1 to 16"},
+        {true, {"--replay", "r", "--speed"}, "stepfall: --speed needs a value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

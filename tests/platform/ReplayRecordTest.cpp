@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TempDir.h"
@@ -55,15 +56,16 @@ TEST(ReplayRecord, ADesktopRunReplaysHeadlessToTheSameSummary) {
         session::Replay start;
         start.bot = true;
         game.StartRecording(start, {}, *frontEnd);
+        frontEnd->core().SetHooks(game);
         ASSERT_TRUE(engine::SceneManager::Current().LoadSceneNow("Game"));
         for (long frame = 0; frame < kFrames; ++frame) {
             // The player between frames: taps of the mouse (the first lands on the ad the game
             // shows at its start), a pause and its resume, a resize.
-            if (frame % 600 == 100) frontEnd->Apply({Kind::TouchDown, 0, {120.0f, 500.0f}}, game);
-            if (frame % 600 == 103) frontEnd->Apply({Kind::TouchUp, 0, {120.0f, 500.0f}}, game);
+            if (frame % 600 == 100) frontEnd->Apply({Kind::MouseDown, 0, {120.0f, 500.0f}});
+            if (frame % 600 == 103) frontEnd->Apply({Kind::MouseUp, 0, {120.0f, 500.0f}});
             if (frame == 2000) {
-                frontEnd->Apply({Kind::TogglePause}, game);
-                frontEnd->Apply({Kind::TogglePause}, game);
+                frontEnd->core().TogglePause();
+                frontEnd->core().TogglePause();
             }
             if (frame == 2500) engine::Screen::SetSize(600, 960);
             ASSERT_TRUE(game.BeforeFrame(frame));
@@ -125,6 +127,7 @@ TEST(ReplayRecord, GameOverTheEndAndTheKeyWriteTheirFiles) {
     session::Replay start;
     start.script = script;
     game.StartRecording(start, folder, *frontEnd);
+    frontEnd->core().SetHooks(game);
     ASSERT_TRUE(engine::SceneManager::Current().LoadSceneNow("Game"));
     long frame = 0;
     for (; frame < 400 && game.play().Counts(frame).gameOvers == 0; ++frame) {
@@ -139,8 +142,8 @@ TEST(ReplayRecord, GameOverTheEndAndTheKeyWriteTheirFiles) {
     EXPECT_EQ(atGameOver.replay.frames, frame);  // up to the end of the game over's frame
     EXPECT_EQ(atGameOver.replay.script, script);
 
-    frontEnd->Apply({Kind::SaveRun}, game);
-    frontEnd->Apply({Kind::SaveRun}, game);  // never over the first
+    frontEnd->Apply({Kind::SaveRun});
+    frontEnd->Apply({Kind::SaveRun});  // never over the first
     int kept = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
@@ -211,6 +214,54 @@ TEST(ReplayRecord, TheDesktopPlaysAReplayToTheRunnersTrace) {
     const std::string trace = ReadText(dir / "runner.jsonl");
     EXPECT_NE(trace.find("OnPlayerJump"), std::string::npos);
     EXPECT_EQ(ReadText(dir / "desktop.jsonl"), trace);
+}
+
+// The width and height a PNG file's header gives, or 0 x 0.
+std::pair<int, int> PngSize(const std::string& path) {
+    const std::string bytes = ReadText(path);
+    if (bytes.size() < 24 || bytes.compare(12, 4, "IHDR") != 0) return {0, 0};
+    const auto be32 = [&](std::size_t at) {
+        int v = 0;
+        for (std::size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+        return v;
+    };
+    return {be32(16), be32(20)};
+}
+
+// A screenshot of a replay is its last frame as the run saw it: pixel for pixel the picture of
+// the same run played in the window, and at the screen size of that frame, whatever the size
+// at the start or the --window asked for, so nothing is cut off.
+TEST(ReplayRecord, AScreenshotOfAReplayIsItsLastFrameAtThatFramesSize) {
+    const TempDir dir;
+    const auto run = [&](const std::string& arguments) {
+        const std::string command = std::string(STEPFALL_DESKTOP_EXE) + " " + arguments + " > " + dir / "out.txt" + " 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << ReadText(dir / "out.txt");
+    };
+    session::Replay idle;
+    idle.adsReady = false;
+    idle.screenWidth = 540;
+    idle.screenHeight = 960;
+    idle.frames = 100;
+    std::ofstream(dir / "idle.replay") << session::FormatReplay(idle);
+    run("--replay " + dir / "idle.replay" + " --screenshot " + dir / "replayed.png");
+    run("--window 540x960 --ads off --frames 100 --screenshot " + dir / "played.png");
+    EXPECT_EQ(PngSize(dir / "replayed.png"), std::make_pair(540, 960));
+    EXPECT_TRUE(ReadText(dir / "replayed.png") == ReadText(dir / "played.png")) << "the replay's picture is the run's";
+
+    session::Replay r;
+    r.bot = true;
+    r.tapFinger = desktop::DesktopSession::kScriptFinger;
+    r.screenWidth = 540;
+    r.screenHeight = 960;
+    r.frames = 300;
+    r.screens = {{100, 720, 400}, {200, 960, 540}, {400, 300, 300}};  // the last comes after the run
+    const std::string replay = dir / "run.replay";
+    std::ofstream(replay) << session::FormatReplay(r);
+    for (const std::string window : {"", " --window 540x960"}) {
+        SCOPED_TRACE(window);
+        run("--replay " + replay + window + " --screenshot " + dir / "shot.png");
+        EXPECT_EQ(PngSize(dir / "shot.png"), std::make_pair(960, 540));
+    }
 }
 
 TEST(WholeFramesTest, GameTimeGoesInWholePeriodsAndKeepsUpWithRealTime) {
