@@ -150,9 +150,9 @@ int WebFrontEnd::FrameRate() const {
     return target > 0 ? target : fallbackFrameRate_;
 }
 
-void WebFrontEnd::RefreshScreenSize() {
+void WebFrontEnd::RefreshScreenSize(int framesPerSecond) {
     int w = 0, h = 0;
-    sf_canvas_fit(&w, &h);
+    sf_canvas_fit(&w, &h, framesPerSecond);
     double cssW = 0.0, cssH = 0.0;
     emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
     if (cssW > 0.0) pixelRatio_ = static_cast<float>(w / cssW);
@@ -320,7 +320,7 @@ bool WebFrontEnd::AnimationFrame(double nowMs) {
     }
     const double delta = clock_.Tick(nowMs, FrameRate());
     if (delta < 0.0) return true;
-    RefreshScreenSize();
+    RefreshScreenSize(FrameRate());
     bool quit = !hooks_->BeforeFrame(framesRun_);
     const double start = sf_now_ms();
     if (!quit) {

@@ -88,7 +88,8 @@ public:
 
 private:
     void SetPaused(bool paused, bool byHiding);
-    void RefreshScreenSize();
+    // `framesPerSecond` > 0: a frame the game runs at that rate (the canvas's resolution follows its pace).
+    void RefreshScreenSize(int framesPerSecond = 0);
     void Draw();
     void Save();
     int FrameRate() const;
