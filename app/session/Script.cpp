@@ -175,8 +175,11 @@ ParsedScript ParseScript(std::string_view text) {
         if (eol == text.size()) break;
     }
 
-    std::stable_sort(result.commands.begin(), result.commands.end(),
-                     [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
+    // Most files are in frame order already (recordings always are): sorting them would only
+    // take a second copy of every command.
+    const auto byFrame = [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; };
+    if (!std::is_sorted(result.commands.begin(), result.commands.end(), byFrame))
+        std::stable_sort(result.commands.begin(), result.commands.end(), byFrame);
 
     // Held fingers in play order: a finger goes down once and up once, and moves in between.
     std::vector<int> held;

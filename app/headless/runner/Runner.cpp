@@ -170,6 +170,7 @@ RunResult RunHeadless(std::span<const std::string> args) {
     const RunnerOptions& options = parsed.options;
     if (options.help) {
         result.out = UsageText();
+        result.usage = true;
         return result;
     }
     if (!options.replayPath.empty()) return RunReplay(options);

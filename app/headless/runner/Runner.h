@@ -16,6 +16,7 @@ struct RunResult {
     int exitCode = 0;  // 0 done, 1 the run failed (scene not loaded, trace not written), 2 bad command line or script
     std::string out;   // standard output: the summary line (or the --help text)
     std::string err;   // standard error: messages, and the game's warning and error lines
+    bool usage = false;  // out is the --help text, not a summary
 };
 
 // Everything stepfall-headless does, given the arguments after the program name.
