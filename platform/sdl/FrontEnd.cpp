@@ -324,6 +324,7 @@ bool FrontEnd::RunOffscreen(GameHooks& hooks, long frames, const std::string& pn
         ++framesRun_;
         if (engine::Application::quitRequested()) break;
     }
+    RefreshScreenSize();  // a replay may have set another screen since the start
     DrawFrame();
     StartupTiming::FramePresented();
     EndRun();

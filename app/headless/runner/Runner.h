@@ -27,7 +27,7 @@ RunResult RunHeadless(std::span<const std::string> args);
 // runs the frames and tears everything down again, leaving no observer, sink or handler behind.
 // With `replay`, its store, screen sizes, frame lengths and ad outcomes (the options and script
 // already taken from it, see OptionsForReplay).
-RunResult Run(const RunnerOptions& options, const std::vector<ScriptCommand>& script,
+RunResult Run(const RunnerOptions& options, std::vector<ScriptCommand> script,
               const session::Replay* replay = nullptr);
 
 // The options of a run that plays `replay`, keeping the trace and dumps of `given`.
