@@ -138,6 +138,8 @@ int main(int argc, char** argv) {
 
     platform::sdl::FrontEndDef def = FrontEndDefFor(options);
     def.watchOnly = replaying;
+    def.replaySpeed = options.speed;
+    static_assert(desktop::kMaxReplaySpeed == platform::sdl::FrontEnd::kMaxReplaySpeed);
     // A trace written over the preferences or the script would destroy the game's own input.
     if (const char* clash = TraceClash(options, def)) {
         std::fprintf(stderr, "stepfall: --trace: '%s' is the %s\n", options.tracePath.c_str(), clash);
