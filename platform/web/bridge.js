@@ -54,7 +54,7 @@ mergeInto(LibraryManager.library, {
     // kRaiseAfterMs of seconds on time, and a raise that does not hold makes the next wait twice as long.
     pace: function (fps, capped) {
       var r = SF.res, now = performance.now();
-      if (r.windowStart === 0 || now - r.last > 250) {  // the first frame, or after a pause or a stall
+      if (r.windowStart === 0 || now - r.last > 1000) {  // the first frame, or after a pause or a long stall
         r.windowStart = now;
         r.last = now;
         r.frames = 0;
