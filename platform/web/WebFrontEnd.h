@@ -78,6 +78,9 @@ public:
     void Key(platform::Key key, bool down, bool repeat);
     // The page lost the keyboard: every key is let go.
     void KeysLost() { keys_.ReleaseAll(); }
+    // A touch on the bars beside a letterboxed game (a phone held sideways): a tap of that
+    // half of the game, given as a key's tap is.
+    void TapBeside(bool right) { KeyTap(right); }
     void TogglePause() { SetPaused(!paused_, false); }
     void PageHidden(bool hidden);
     void PageLeft();
