@@ -50,6 +50,7 @@ struct TweenState {
     int loopsDone = 0;  // loops completed; for endless loops only its parity is kept
     std::uint32_t generation = 1;  // moves on when the tween ends; never 0
     std::uint32_t bornFrame = 0;   // the service's frame when the tween started
+    std::uint32_t index = 0;       // the tween's slot in the pool, fixed when the pool grows
     const void* key = nullptr;
     ObjectId owner;
     TweenKind kind = TweenKind::Value;
@@ -58,6 +59,7 @@ struct TweenState {
     bool started = false;    // delay over and start value read
     bool hasOnUpdate = false;
 };
+static_assert(sizeof(TweenState) == 64, "one cache line a state");
 
 // Recomputes the record's `simple`; call after changing any field it depends on.
 inline void RefreshSimple(TweenRecord& r, const TweenState& c) {

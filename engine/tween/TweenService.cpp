@@ -142,6 +142,7 @@ Tween TweenService::Start(TweenKind kind, const TweenProperty& property, void* t
     r = Record{};
     c = State{};
     c.generation = generation;
+    c.index = index;
     c.bornFrame = frame_;
     c.kind = kind;
     c.read = property.read;
@@ -161,7 +162,7 @@ std::uint32_t TweenService::Acquire() {
     }
     const std::uint32_t index = free_.back();
     free_.pop_back();
-    active_.push_back({&RecordAt(index), index});
+    active_.push_back({&RecordAt(index), &StateAt(index)});
     ++liveCount_;
     return index;
 }
@@ -169,6 +170,7 @@ std::uint32_t TweenService::Acquire() {
 void TweenService::AddChunk() {
     const auto base = static_cast<std::uint32_t>(chunks_.size() * kChunkSize);
     chunks_.push_back(std::make_unique<Chunk>());
+    for (std::uint32_t i = 0; i < kChunkSize; ++i) chunks_.back()->states[i].index = base + i;
     // Every record is in at most one of the lists, so neither ever reallocates mid-pass. Grown
     // geometrically: reserving the exact size on every chunk copied both lists each time.
     const auto capacity = static_cast<std::size_t>(Capacity());
@@ -228,13 +230,13 @@ void TweenService::Advance(float gameDelta, float realDelta) {
         // Tweens started in this frame (they are the newest, at the end of the list) and those
         // started by callbacks during this pass (appended past `count`) wait for the next frame.
         std::size_t count = active_.size();
-        while (count > 0 && StateAt(active_[count - 1].index).bornFrame == frame_) --count;
+        while (count > 0 && active_[count - 1].state->bornFrame == frame_) --count;
         for (std::size_t i = 0; i < count; ++i) {
             Record& r = *active_[i].record;
-            const std::uint32_t index = active_[i].index;
+            const State& c = *active_[i].state;  // read only where needed: another cache line
             if (r.simple != tween_detail::ShortPath::None) [[likely]] {
-                if (r.owned && OwnerDied(r, StateAt(index))) [[unlikely]] {
-                    MarkDead(index, r);
+                if (r.owned && OwnerDied(r, c)) [[unlikely]] {
+                    MarkDead(c.index, r);
                     continue;
                 }
                 r.elapsed += deltas[static_cast<int>(r.timeMode)];
@@ -242,14 +244,14 @@ void TweenService::Advance(float gameDelta, float realDelta) {
                     // Short of the loop's end, so t < 1 but for rounding: no clamp needed.
                     const float t = static_cast<float>(r.elapsed) * r.inverseDuration;
                     if (r.simple == tween_detail::ShortPath::FloatVariable)
-                        WriteFloatVariable(r, t, [&]() -> const State& { return StateAt(index); });
+                        WriteFloatVariable(r, t, [&]() -> const State& { return c; });
                     else
-                        WriteValue(r, StateAt(index), t, false);
-                } else if (!EndLoop(index, r)) {
-                    Render(index, r);
+                        WriteValue(r, c, t, false);
+                } else if (!EndLoop(c.index, r)) {
+                    Render(c.index, r);
                 }
-            } else if (StateAt(index).live) {
-                Step(index, r, deltas[static_cast<int>(r.timeMode)]);
+            } else if (c.live) {
+                Step(c.index, r, deltas[static_cast<int>(r.timeMode)]);
             }
         }
     }
@@ -382,11 +384,10 @@ int TweenService::Kill(const void* key, bool complete) {
     int killed = 0;
     const std::size_t count = active_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t index = active_[i].index;
-        const State& c = StateAt(index);
+        const State& c = *active_[i].state;
         if (c.live && c.key == key) {
             ++killed;
-            KillRecord(index, *active_[i].record, complete);
+            KillRecord(c.index, *active_[i].record, complete);
         }
     }
     return killed;
@@ -397,10 +398,10 @@ int TweenService::KillAll(bool complete) {
     int killed = 0;
     const std::size_t count = active_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t index = active_[i].index;
-        if (StateAt(index).live) {
+        const State& c = *active_[i].state;
+        if (c.live) {
             ++killed;
-            KillRecord(index, *active_[i].record, complete);
+            KillRecord(c.index, *active_[i].record, complete);
         }
     }
     return killed;
@@ -435,11 +436,11 @@ void TweenService::ReleaseDead() {
     assert(busy_ == 0);
     std::size_t kept = 0;
     for (const ActiveEntry& entry : active_) {
-        if (StateAt(entry.index).live) {
+        if (entry.state->live) {
             active_[kept++] = entry;
         } else {
-            ExtrasAt(entry.index).Reset();
-            free_.push_back(entry.index);
+            ExtrasAt(entry.state->index).Reset();
+            free_.push_back(entry.state->index);
         }
     }
     active_.resize(kept);

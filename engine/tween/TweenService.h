@@ -138,11 +138,11 @@ private:
     void ReleaseDead();
 
     std::vector<std::unique_ptr<Chunk>> chunks_;  // stable addresses: callbacks may start tweens
-    // A running (or killed, not yet released) record, with its address so that a pass reads
-    // the record without going through the chunk table.
+    // A running (or killed, not yet released) tween, by the addresses of its record and state so
+    // that a pass reads them without going through the chunk table.
     struct ActiveEntry {
         Record* record;
-        std::uint32_t index;
+        State* state;
     };
     std::vector<ActiveEntry> active_;  // in start order
     std::vector<std::uint32_t> free_;
