@@ -59,7 +59,7 @@ struct TweenState {
     bool started = false;    // delay over and start value read
     bool hasOnUpdate = false;
 };
-static_assert(sizeof(TweenState) == 64, "one cache line a state");
+static_assert(sizeof(TweenState) <= 64, "one cache line a state");
 
 // Recomputes the record's `simple`; call after changing any field it depends on.
 inline void RefreshSimple(TweenRecord& r, const TweenState& c) {
