@@ -27,6 +27,7 @@ const draw = option('--draw', null);             // the drawer every case asks f
 const SEED = 1;
 const PHONE = { width: 360, height: 640 };       // CSS pixels, 9:16
 const WIDE = { width: 900, height: 640 };        // wider than 9:16: the canvas is letterboxed
+const SIDEWAYS = { width: 740, height: 360 };    // a phone held sideways
 const STEP_FRAMES = 10;                          // 0.25 s between taps: beyond a jump's 0.12 s, before a step falls
 
 // --- the page -------------------------------------------------------------------------------
@@ -296,6 +297,33 @@ for (const layout of [{ name: 'phone', viewport: PHONE }, { name: 'letterboxed',
   });
 }
 
+// A phone held sideways keeps the game portrait between two bars: a tap on the left bar is a
+// small jump, on the right bar a big one, and a note in the right bar asks to turn the phone.
+// Held upright, no note shows.
+test('landscape: taps on the bars beside the game jump by their side, and a note says to turn the phone', async ({ browser, base, sides }) => {
+  const game = await open(browser, base, { viewport: SIDEWAYS });
+  const box = await game.canvasBox();
+  expect(box.x > 100, `bars beside the game: ${JSON.stringify(box)}`);
+  const rotate = () => game.page.evaluate(() => {
+    const r = document.getElementById('rotate').getBoundingClientRect();
+    return { shown: getComputedStyle(document.getElementById('rotate')).display !== 'none', x: r.left, right: r.right };
+  });
+  const note = await rotate();
+  expect(note.shown && note.x >= box.x + box.width - 1, `the note, in the right bar: ${JSON.stringify(note)}`);
+  const taps = sides.slice(0, 6);
+  for (const side of taps) {
+    const y = box.y + box.height * 0.62;
+    await game.page.touchscreen.tap(side === 'L' ? box.x / 2 : box.x + box.width + box.x / 2, y);
+    await game.waitFrames(STEP_FRAMES);
+  }
+  expectEq(await jumpSides(game), taps.join(''), 'jumps from taps on the bars');
+  await game.page.screenshot({ path: path.join(out, 'landscape.png') });
+  await game.page.setViewportSize(PHONE);
+  await game.waitFrames(3);
+  expect(!(await rotate()).shown, 'no note while the phone is upright');
+  await game.context.close();
+});
+
 test('the canvas follows a resize and taps still land on their half', async ({ browser, base, sides }) => {
   const game = await open(browser, base);
   await game.tap(sides[0]);
@@ -307,6 +335,26 @@ test('the canvas follows a resize and taps still land on their half', async ({ b
   await tapAll(game, sides.slice(1, 6));
   expectEq(await jumpSides(game), sides.slice(0, 6).join(''), 'jumps across the resize');
   await game.context.close();
+});
+
+test('the canvas keeps at most 2 pixels a CSS pixel, and drops a step while frames come late', async ({ browser, base, sides }) => {
+  const canvasSize = (g) => g.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+  const phone3 = await browser.newContext({ viewport: PHONE, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+  const fixed = await open(browser, base, { context: phone3, waitForAd: false });
+  expectEq(await canvasSize(fixed), [PHONE.width * 2, PHONE.height * 2], 'canvas pixels at devicePixelRatio 3');
+  await fixed.page.close();
+  // A CPU slowed 30 times cannot keep 40 frames a second: the resolution drops, taps still land.
+  const game = await open(browser, base, { context: phone3, query: `?test=1&seed=${SEED}&dynres=1`, waitForAd: false });
+  const cdp = await phone3.newCDPSession(game.page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 30 });
+  await game.page.waitForFunction((w) => document.getElementById('canvas').width < w, PHONE.width * 2, { timeout: 30000 });
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+  const [w, h] = await canvasSize(game);
+  expect(w >= PHONE.width && Math.abs(w / h - 9 / 16) < 0.01, `a lowered canvas of ${w}x${h}: at least one pixel a CSS pixel, the same shape`);
+  await game.sitOutStartAd();
+  await tapAll(game, sides.slice(0, 4));
+  expectEq(await jumpSides(game), sides.slice(0, 4).join(''), 'jumps on the lowered canvas');
+  await phone3.close();
 });
 
 test('a finger held still, a second finger and a mouse click after a touch each give what the desktop gives', async ({ browser, base, sides }) => {
