@@ -99,12 +99,14 @@ void WebFrontEnd::OnSceneLoaded(const std::string& name) {
 
 WebFrontEnd::WebFrontEnd(const WebFrontEndDef& def, const engine::SpriteArtSource& art, const engine::ClipSynth& synth)
     : storage_(def.prefsKey),
-      prefs_(storage_),
+      prefs_(def.watchOnly ? static_cast<engine::PrefsStorage&>(memory_) : storage_),
       audio_(synth),
       ads_(def.ads),
       drawer_(art),
       fallbackFrameRate_(def.fallbackFrameRate),
       escapePauses_(def.escapePauses),
+      watchOnly_(def.watchOnly),
+      frames_(def.frames),
       engine_(def.seed) {
     engine::AudioBackend::SetCurrent(&audio_);
     engine::VideoAds::SetCurrent(&ads_);
@@ -151,6 +153,17 @@ int WebFrontEnd::FrameRate() const {
 }
 
 void WebFrontEnd::RefreshScreenSize() {
+    if (watchOnly_) {
+        // The replay sets the engine's screen; the canvas is drawn at that size.
+        const int w = engine::Screen::width(), h = engine::Screen::height();
+        if (w != width_ || h != height_) {
+            width_ = w;
+            height_ = h;
+            sf_canvas_size(w, h);
+            redraw_ = true;
+        }
+        return;
+    }
     int w = 0, h = 0;
     sf_canvas_fit(&w, &h);
     double cssW = 0.0, cssH = 0.0;
@@ -203,6 +216,10 @@ void WebFrontEnd::MouseUp() {
 }
 
 void WebFrontEnd::Key(platform::Key key, bool down, bool repeat) {
+    if (watchOnly_) {
+        if (down && !repeat && platform::CommandOf(key, true) == platform::KeyCommand::TogglePause) TogglePause();
+        return;
+    }
     // As on the desktop: the named axes and buttons first, then what the press does besides.
     keys_.OnKey(key, down, repeat);
     if (!down || repeat) return;
@@ -226,6 +243,10 @@ void WebFrontEnd::KeyTap(bool right) {
 }
 
 void WebFrontEnd::Down(int finger, engine::Vec2 pixel) {
+    if (watchOnly_) {
+        TogglePause();
+        return;
+    }
     const unsigned bit = 1u << finger;
     const engine::Vec2 screen{static_cast<float>(width_), static_cast<float>(height_)};
     if (finger == kMouseFinger) mouse_ = pixel;
@@ -242,12 +263,14 @@ void WebFrontEnd::Down(int finger, engine::Vec2 pixel) {
 }
 
 void WebFrontEnd::Move(int finger, engine::Vec2 pixel) {
+    if (watchOnly_) return;
     if (finger == kMouseFinger) mouse_ = pixel;
     else fingers_[finger].data = pixel;
     if (!(swallowed_ & (1u << finger))) engine::Input::QueueTouchMove(finger, pixel);
 }
 
 void WebFrontEnd::Up(int finger, engine::Vec2 pixel) {
+    if (watchOnly_) return;
     const unsigned bit = 1u << finger;
     if (swallowed_ & bit) {
         swallowed_ &= ~bit;
@@ -262,6 +285,13 @@ void WebFrontEnd::SetPaused(bool paused, bool byHiding) {
     paused_ = paused;
     pausedByHiding_ = paused && byHiding;
     redraw_ = true;
+    wholeFrames_.Restart();
+    if (watchOnly_) {
+        // A replay only stops and goes on: the game hears nothing of it.
+        if (!paused) clock_.Restart();
+        ReportWatch();
+        return;
+    }
     if (paused) {
         // Held fingers end with the pause; their releases come after it and are not touches.
         for (int finger = 0; finger <= kKeyFinger; ++finger) engine::Input::QueueTouchUp(finger);
@@ -277,6 +307,7 @@ void WebFrontEnd::SetPaused(bool paused, bool byHiding) {
 }
 
 void WebFrontEnd::Save() {
+    if (watchOnly_) return;
     if (!prefs_.Save()) engine::Log::Warning("The preferences were not saved");
 }
 
@@ -307,6 +338,26 @@ void WebFrontEnd::Draw() {
     sf_frame_end();
 }
 
+void WebFrontEnd::SetSpeed(int framesPerTick) {
+    speed_ = framesPerTick < 1 ? 1 : framesPerTick > 8 ? 8 : framesPerTick;
+    ReportWatch();
+}
+
+void WebFrontEnd::ReportWatch() {
+    if (watchOnly_) sf_watch_progress(static_cast<double>(framesRun_), static_cast<double>(frames_), speed_, paused_ ? 1 : 0);
+}
+
+// One game frame of `delta` real seconds (in whole target frames, or as the hooks say); false
+// when the game quits instead.
+bool WebFrontEnd::RunFrame(double delta) {
+    if (!hooks_->BeforeFrame(framesRun_)) return false;
+    const float seconds = hooks_->FrameLength(wholeFrames_.Next(static_cast<float>(delta), FrameRate()));
+    engine_.Frame(seconds);
+    hooks_->AfterFrame(framesRun_);
+    ++framesRun_;
+    return !engine::Application::quitRequested();
+}
+
 bool WebFrontEnd::AnimationFrame(double nowMs) {
     if (quit_) return false;
     if (paused_ || hidden_) {
@@ -318,16 +369,16 @@ bool WebFrontEnd::AnimationFrame(double nowMs) {
         clock_.Restart();
         return true;
     }
+    if (ended()) return true;  // the frames asked for have run: the last picture stays
     const double delta = clock_.Tick(nowMs, FrameRate());
     if (delta < 0.0) return true;
     RefreshScreenSize();
-    bool quit = !hooks_->BeforeFrame(framesRun_);
     const double start = sf_now_ms();
-    if (!quit) {
-        engine_.Frame(static_cast<float>(delta));
-        hooks_->AfterFrame(framesRun_);
-        ++framesRun_;
-        quit = engine::Application::quitRequested();
+    bool quit = false;
+    for (int i = 0; i < speed_ && !quit && !ended(); ++i) quit = !RunFrame(delta);
+    if (watchOnly_) {
+        RefreshScreenSize();  // the replay may have changed the screen
+        ReportWatch();
     }
     if (quit) {
         // The game is over for good: the quit notification, the last save; the page stays as it is.

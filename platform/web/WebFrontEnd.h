@@ -12,6 +12,7 @@
 #include "platform/common/GameHooks.h"
 #include "platform/common/KeyAxes.h"
 #include "platform/common/OverlayAdService.h"
+#include "platform/common/WholeFrames.h"
 #include "platform/web/LocalStoragePrefs.h"
 #include "platform/web/WebAudioBackend.h"
 #include "platform/web/WebDrawer.h"
@@ -26,6 +27,8 @@ struct WebFrontEndDef {
     std::uint64_t seed = 1;                                  // the engine's random seed
     int fallbackFrameRate = 40;                              // frames per second while the game sets no target
     bool escapePauses = true;                                // false: Escape is only the button "Cancel"
+    bool watchOnly = false;   // a replay plays: no localStorage, the viewer's input and pauses do not reach the game
+    long frames = 0;          // frames to run before the game stands still (0: no end)
 };
 
 // The browser game: owns the engine and every backend behind it (the page's canvas, touch,
@@ -45,6 +48,11 @@ struct WebFrontEndDef {
 // A hidden page (visibilitychange, pagehide) pauses and saves the preferences; it resumes when
 // it shows again, unless the player had paused it. It is the engine's scene-load observer while
 // it lives, and the page's callbacks carry it as their user data.
+//
+// Watching a replay (watchOnly) the store lives in memory only, the engine's screen is the
+// recording's (the canvas takes its size; the page fits it in), frames last what the hooks say
+// (FrameLength), a due tick runs `speed` frames, and the viewer's touches and keys never reach
+// the game: P or a tap pauses and goes on, which the game hears nothing of.
 class WebFrontEnd {
 public:
     static constexpr int kMouseFinger = 0;
@@ -85,6 +93,15 @@ public:
     bool AnimationFrame(double nowMs);
     // The canvas's CSS pixels to its device pixels.
     float pixelRatio() const { return pixelRatio_; }
+    OverlayAdService& ads() { return ads_; }
+
+    // Watching: frames run per due tick (1 to 8), and the viewer's pause.
+    void SetSpeed(int framesPerTick);
+    int speed() const { return speed_; }
+    void SetWatchPaused(bool paused) { SetPaused(paused, false); }
+    bool watchOnly() const { return watchOnly_; }
+    // The frames asked for have all run.
+    bool ended() const { return frames_ > 0 && framesRun_ >= frames_; }
 
 private:
     void SetPaused(bool paused, bool byHiding);
@@ -99,20 +116,38 @@ private:
     void Up(int finger, engine::Vec2 pixel);
     void KeyTap(bool right);
     void OnSceneLoaded(const std::string& name);
+    bool RunFrame(double delta);
+    void ReportWatch();
+
+    // A store that keeps nothing: a replay never reads or writes the viewer's preferences.
+    class NoStorage final : public engine::PrefsStorage {
+    public:
+        std::string Name() const override { return "memory"; }
+        engine::prefs_files::ReadResult Read(std::string&, std::string&) override {
+            return engine::prefs_files::ReadResult::Missing;
+        }
+        bool Write(std::string_view, std::string&) override { return true; }
+        bool MoveAside(std::string&, std::string&) override { return false; }
+    };
 
     LocalStoragePrefs storage_;
+    NoStorage memory_;
     engine::Preferences prefs_;
     WebAudioBackend audio_;
     OverlayAdService ads_;
     WebLinkOpener links_;
     WebDrawer drawer_;
     FrameClock clock_;
+    WholeFrames wholeFrames_;
     GameHooks noHooks_;
     GameHooks* hooks_ = &noHooks_;
     FingerSlots<long, engine::Vec2> fingers_;  // data: where the finger last was
     KeyAxes keys_;
     int fallbackFrameRate_;
     bool escapePauses_;
+    bool watchOnly_;
+    long frames_;
+    int speed_ = 1;
     int width_ = 0;
     int height_ = 0;
     float pixelRatio_ = 1.0f;
