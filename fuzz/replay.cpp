@@ -1,8 +1,8 @@
 // Any bytes as a replay file, as a run link and as a raw DEFLATE stream: the reader never
-// crashes; it either reports a bad line by its number and yields nothing, or gives a replay
-// that writes back to text it reads the same. A link reads to one reason or to a replay text
-// within the limit; a stream inflates within its limit, and what the encoder makes of any
-// bytes inflates back to them.
+// crashes; it either reports a bad line by its number (or says the file is empty) and yields
+// nothing, or gives a replay that writes back to text it reads the same. A link reads to one
+// reason or to a replay text within the limit; a stream inflates within its limit, and what
+// the encoder makes of any bytes inflates back to them.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -18,7 +18,8 @@ namespace {
 void CheckReplay(std::string_view text) {
     const session::ParsedReplay parsed = session::ParseReplay(text);
     if (!parsed.ok()) {
-        if (!parsed.commands.empty() || parsed.error.rfind("replay line ", 0) != 0) std::abort();
+        const bool empty = text.empty() && parsed.error == "the file is empty";
+        if (!parsed.commands.empty() || (!empty && parsed.error.rfind("replay line ", 0) != 0)) std::abort();
         return;
     }
     const session::Replay& r = parsed.replay;
