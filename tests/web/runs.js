@@ -152,6 +152,30 @@ module.exports = function register({ test, open, expect, expectEq, tapAll, PHONE
     }
   });
 
+  test('runs: kept runs give way when the preferences would not fit', async ({ browser, base }) => {
+    const game = await open(browser, base, { waitForAd: false });
+    // A kept run, then the origin's storage filled to the last character, the preferences out.
+    const filled = await game.page.evaluate(() => {
+      const ls = window.localStorage;
+      ls.removeItem('stepfall.prefs');
+      ls.setItem('stepfall.run.best', JSON.stringify({ score: 1, frames: 1, link: '#run=' + 'A'.repeat(200000) }));
+      let n = 0;
+      for (let size = 1 << 20; size >= 1; size >>= 1) {
+        for (;;) {
+          try { ls.setItem('filler.' + n, 'x'.repeat(size)); n++; } catch (e) { break; }
+        }
+      }
+      return n;
+    });
+    expect(filled > 0, 'the storage filled');
+    await game.setHidden(true);  // the page saves
+    const kept = await storage(game.page);
+    expect(kept['stepfall.prefs'] && JSON.parse(kept['stepfall.prefs']).version === 1, 'the preferences saved');
+    expectEq(Object.keys(kept).filter((k) => k.startsWith('stepfall.run.')), [], 'kept runs left');
+    await game.page.evaluate(() => window.localStorage.clear());
+    await game.context.close();
+  });
+
   test('runs: a dropped .replay file plays; pause, speeds and restart', async ({ browser, base }) => {
     const game = await open(browser, base, { waitForAd: false });
     const drop = (name, text) => game.page.evaluate(([n, t]) => {
