@@ -11,10 +11,10 @@
 
   var style = document.createElement('style');
   style.textContent =
-    '.sf-bar { position: absolute; display: none; gap: 6px; align-items: center; justify-content: center;' +
-    '  flex-wrap: wrap; font: bold 14px sans-serif; color: #fff; z-index: 5; }' +
-    '.sf-bar button { font: bold 14px sans-serif; color: #fff; background: rgba(20,30,60,0.8); padding: 8px 12px;' +
-    '  border: 2px solid rgba(255,255,255,0.75); border-radius: 18px; touch-action: manipulation; }' +
+    '.sf-bar { position: absolute; display: none; gap: 5px; align-items: center; justify-content: center;' +
+    '  flex-wrap: nowrap; font: bold 12px sans-serif; color: #fff; z-index: 5; }' +
+    '.sf-bar button { font: bold 12px sans-serif; color: #fff; background: rgba(20,30,60,0.8); padding: 6px 9px;' +
+    '  border: 2px solid rgba(255,255,255,0.75); border-radius: 16px; touch-action: manipulation; white-space: nowrap; }' +
     '.sf-bar button.on { background: #e8505b; }' +
     '#sf-badge { background: #e8505b; border-radius: 4px; padding: 4px 8px; letter-spacing: 2px; }' +
     '#sf-note { position: absolute; display: none; left: 0; right: 0; text-align: center; z-index: 6;' +
@@ -35,12 +35,13 @@
     b.addEventListener('click', function (e) { e.stopPropagation(); onClick(); });
     return b;
   }
-  // The bars lie over the canvas's top or bottom edge.
+  // The bars lie over the canvas's top edge (the replay's) or its bottom edge, under the
+  // game-over panel's lowest buttons and their captions (the share bar).
   function place(bar, atTop) {
     var c = document.getElementById('canvas').getBoundingClientRect();
     bar.style.left = c.left + 'px';
     bar.style.width = c.width + 'px';
-    bar.style.top = (atTop ? c.top + 8 : c.bottom - bar.offsetHeight - 10) + 'px';
+    bar.style.top = (atTop ? c.top + 6 : c.bottom - bar.offsetHeight - 6) + 'px';
   }
 
   var note = element('div', 'sf-note');
@@ -99,7 +100,7 @@
   // --- playing: share the run after a game over --------------------------------------------
   var shareBar = element('div', 'sf-share', null);
   shareBar.className = 'sf-bar';
-  button(shareBar, 'sf-share-link', 'Share this run', function () {
+  button(shareBar, 'sf-share-link', 'Share run', function () {
     var fragment = text('stepfall_share_link');
     if (!fragment) { say('This run is too long for a link: save its .replay file instead.'); return; }
     var url = pageUrl(fragment);
@@ -123,7 +124,7 @@
     a.click();
     setTimeout(function () { URL.revokeObjectURL(a.href); a.remove(); }, 1000);
   });
-  var best = button(shareBar, 'sf-share-best', 'Watch best run', function () {
+  var best = button(shareBar, 'sf-share-best', 'Best run ▶', function () {
     var kept = keptRun('stepfall.run.best');
     if (kept) watch(kept.link);
   });

@@ -1,7 +1,8 @@
 'use strict';
 // How long a shared run's link is: plays the page by touch for five minutes (taps on the
-// staircase the native bot reads for the seed, four a second), and prints the length of the
-// page's own "#run=" link and of its replay file after one and after five minutes.
+// staircase the native bot reads for the seed, four a second, each at its own spot of its half
+// as a finger's; a game over continues with a life while there is one), and prints the length
+// of the page's own "#run=" link and of its replay file after one and after five minutes.
 //
 //   node tests/web/link-length.js [--dir build/web]     (after scripts/web-build.sh and a release build)
 const path = require('path');
@@ -46,13 +47,27 @@ function sides(frames) {
   };
   const marks = [[2400, 'one minute'], [12000, 'five minutes']];
   let i = 0;
+  let seed = 7;
+  const jitter = (span) => { seed = (seed * 1103515245 + 12345) % 2147483648; return (seed / 2147483648 - 0.5) * span; };
+  let overs = 0;
   // The start ad takes taps for its three seconds: wait it out.
   await page.waitForFunction(() => window.stepfall.trace().some((l) => l.log && l.text.startsWith('The user finished')), null, { timeout: 30000 });
   while (marks.length) {
     const f = await frames();
     if (f >= marks[0][0]) await report(marks.shift()[1]);
+    const summary = await page.evaluate(() => window.stepfall.summary());
+    if (summary.game_overs > overs) {
+      const r = await page.evaluate(() => window.stepfall.rect('ButtonContinueWithLife'));
+      if (r) {
+        await page.waitForTimeout(1200);  // the panel's buttons work a second after the fall
+        await page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
+        overs = summary.game_overs;
+        await page.waitForFunction((t) => window.stepfall.framesDrawn() >= t, f + 20, { timeout: 30000 });
+        continue;
+      }
+    }
     const l = left[i++ % left.length];
-    await page.touchscreen.tap(box.x + box.w * (l ? 0.25 : 0.75), box.y + box.h * 0.62);
+    await page.touchscreen.tap(box.x + box.w * (l ? 0.25 : 0.75) + jitter(box.w * 0.3), box.y + box.h * 0.62 + jitter(box.h * 0.3));
     await page.waitForFunction((t) => window.stepfall.framesDrawn() >= t, f + 10, { timeout: 30000 });
   }
   await browser.close();

@@ -87,9 +87,12 @@ module.exports = function register({ test, open, expect, expectEq, tapAll, PHONE
     const bar = game.page.locator('#sf-share');
     await bar.waitFor({ state: 'visible', timeout: 10000 });
     // The bar lies outside the game's panel: below its lowest button.
-    const lowest = await game.page.evaluate(() => window.stepfall.rect('Restart') || window.stepfall.rect('ButtonRestart'));
+    await game.page.waitForFunction(() => window.stepfall.rect('ButtonRestartGameOver'), null, { timeout: 10000 });
+    await game.waitFrames(60);  // the panel's buttons slide in
+    const lowest = await game.page.evaluate(() => window.stepfall.rect('ButtonRestartGameOver'));
     const box = await bar.boundingBox();
-    if (lowest) expect(box.y >= lowest.y + lowest.height, `the share bar ${JSON.stringify(box)} over the panel ${JSON.stringify(lowest)}`);
+    await game.page.screenshot({ path: path.join(root, 'build', 'web-test', 'share-bar.png') });
+    expect(box.y >= lowest.y + lowest.height, `the share bar ${JSON.stringify(box)} over the panel ${JSON.stringify(lowest)}`);
     const kept = JSON.parse(await game.page.evaluate(() => window.localStorage.getItem('stepfall.run.last')));
     const best = JSON.parse(await game.page.evaluate(() => window.localStorage.getItem('stepfall.run.best')));
     const score = (await game.summary()).score;
