@@ -53,11 +53,12 @@ void WebSession::StartRecording(const std::string& scene, platform::web::WebFron
     start.game = content::GameIdName(options_.game);
     start.scene = scene;
     start.seed = options_.seed;
-    start.adsReady = frontEnd.ads().IsReady();
+    start.adsReady = frontEnd.core().ads().IsReady();
     start.tapFinger = kScriptFinger;
     start.prefs = session::StoreDocument(frontEnd.preferences());
     recorder_ = std::make_unique<session::ReplayRecorder>(std::move(start), &play_);
-    frontEnd.ads().SetEndListener([this](engine::ShowResult result) { recorder_->AdEnded(result); });
+    frontEnd.core().ads().SetEndListener([this](engine::ShowResult result) { recorder_->AdEnded(result); });
+    engine::Input::SetObserver(this);  // the recorder hears the player's input through the session
 }
 
 void WebSession::StartReplay(platform::web::WebFrontEnd& frontEnd) {
@@ -95,13 +96,25 @@ void WebSession::AfterFrame(long frame) {
     }
 }
 
-void WebSession::TouchQueued() {
-    play_.PlayerTouched();
+// The player's input, between frames (a watched replay has no observer: its input is the
+// replay's, as in the runner).
+void WebSession::TouchDown(int fingerId, engine::Vec2 position) {
+    recorder_->TouchDown(fingerId, position);
     if (offered_) {
         offered_ = false;
         sf_share_offer(0);
     }
 }
+
+void WebSession::TouchMove(int fingerId, engine::Vec2 position) { recorder_->TouchMove(fingerId, position); }
+
+void WebSession::TouchUp(int fingerId) { recorder_->TouchUp(fingerId); }
+
+void WebSession::AxisSet(std::string_view name, float value) { recorder_->AxisSet(name, value); }
+
+void WebSession::ButtonDown(std::string_view name) { recorder_->ButtonDown(name); }
+
+void WebSession::ButtonUp(std::string_view name) { recorder_->ButtonUp(name); }
 
 float WebSession::FrameLength(float measured) {
     return playback_ ? playback_->FrameSeconds(play_.frame()) : measured;

@@ -11,6 +11,7 @@
 #include "app/web/RunKeeper.h"
 #include "app/web/TouchControls.h"
 #include "content/Scenes.h"
+#include "engine/input/Input.h"
 #include "platform/common/GameHooks.h"
 
 namespace platform::web {
@@ -28,7 +29,7 @@ struct WebOptions {
     std::string scene;        // the scene to start in; empty (or not the game's): its first
     bool controls = false;    // the page has touch: the cloud-bouncer's on-screen controls
     std::string runLink;      // "#run=...": watch that run instead of playing
-    int speed = 1;            // watching: frames a tick, 1, 2, 4 or 8
+    int speed = 1;            // watching: game frames a display frame, 1, 2, 4 or 8
 };
 
 // The game's side of the browser front end. It answers the front end's pause and resume with
@@ -37,10 +38,11 @@ struct WebOptions {
 // JSON Lines, flushed every frame) to a file in the page's memory; the summary comes from the
 // session's counts. Log lines go to the session (warnings and errors on to the console).
 //
-// It records the run for a replay file, as the desktop does, keeps it in the browser at every
+// It records the run for a replay file, as the desktop does (the recorder hears the player's
+// input through the session, the engine's input observer), keeps it in the browser at every
 // game over and pause (RunKeeper) and offers it to share from a game over until the next
 // touch; or it plays a replay for the viewer to watch.
-class WebSession final : public platform::GameHooks {
+class WebSession final : public platform::GameHooks, private engine::InputObserver {
 public:
     static constexpr const char* kTracePath = "/stepfall-trace.jsonl";
     // Taps of a replay's script and bot use this finger (the page's fingers and keys have theirs).
@@ -56,7 +58,9 @@ public:
     TouchControls& controls() { return controls_; }
 
     // Once the front end stands and before the scene loads: record the run that starts in
-    // `scene`, or start the replay (its store, screen and ads).
+    // `scene`, or start the replay (its store, screen and ads). Either way the session hears
+    // the player's input from then on (a touch going down is the player's touch for the
+    // summary's counts).
     void StartRecording(const std::string& scene, platform::web::WebFrontEnd& frontEnd);
     void StartReplay(platform::web::WebFrontEnd& frontEnd);
 
@@ -64,7 +68,6 @@ public:
     void Resume() override;
     bool BeforeFrame(long frame) override;
     void AfterFrame(long frame) override;
-    void TouchQueued() override;
     void SceneLoaded(const std::string&) override { controls_.SceneLoaded(); }
     float FrameLength(float measured) override;
 
@@ -79,6 +82,13 @@ public:
 
 private:
     void KeepRun(long framesRun);
+    // engine::InputObserver: on to the recorder.
+    void TouchDown(int fingerId, engine::Vec2 position) override;
+    void TouchMove(int fingerId, engine::Vec2 position) override;
+    void TouchUp(int fingerId) override;
+    void AxisSet(std::string_view name, float value) override;
+    void ButtonDown(std::string_view name) override;
+    void ButtonUp(std::string_view name) override;
 
     WebOptions options_;
     session::PlaySession play_;

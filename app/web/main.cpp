@@ -14,6 +14,7 @@
 #include "app/session/EngineHooks.h"
 #include "app/session/RunLink.h"
 #include "app/session/ScriptPlayer.h"
+#include "app/web/PageLoop.h"
 #include "app/web/WebSession.h"
 #include "content/Scenes.h"
 #include "engine/input/Input.h"
@@ -28,10 +29,12 @@
 namespace {
 
 std::unique_ptr<web::WebSession> g_session;
+std::unique_ptr<engine::Engine> g_engine;
 std::unique_ptr<platform::web::WebFrontEnd> g_frontEnd;
 std::unique_ptr<session::EngineHooks> g_hooks;
-session::ParsedReplay g_replay;  // the run a #run= link carries, while it is watched
+std::unique_ptr<web::PageLoop> g_loop;
 std::string g_reply;  // what the last test-hook call returned, kept for the page to read
+session::ParsedReplay g_replay;  // the run a #run= link carries, while it is watched
 
 // The page passes its query as arguments: --test, --seed N, --game NAME, --scene NAME,
 // --controls, --speed N, and its fragment as --run "#run=...". A game other than "step" or
@@ -65,21 +68,14 @@ std::string StartScene(const web::WebOptions& options) {
     return first;
 }
 
-// Synthesizes every clip the game plays ahead, so that no sound is made while playing.
-void PreloadClips(platform::web::WebAudioBackend& audio) {
-    std::vector<const engine::AudioClip*> clips;
-    session::ClipsToPreload(clips);
-    for (const engine::AudioClip* clip : clips) audio.Preload(*clip);
-}
-
 }  // namespace
 
 extern "C" {
 
 // The test hook (only with ?test=1): the runner's summary object, and its trace lines so far.
 EMSCRIPTEN_KEEPALIVE const char* stepfall_summary() {
-    if (!g_session || !g_session->test() || !g_frontEnd) return nullptr;
-    g_reply = g_session->Summary(g_frontEnd->framesRun());
+    if (!g_session || !g_session->test() || !g_loop) return nullptr;
+    g_reply = g_session->Summary(g_loop->framesRun());
     return g_reply.c_str();
 }
 
@@ -122,7 +118,7 @@ EMSCRIPTEN_KEEPALIVE void stepfall_control(int control, int down) {
     if (!g_session) return;
     if (down) {
         platform::web::WebAudioBackend::GestureSeen();
-        g_session->TouchQueued();
+        g_session->play().PlayerTouched();
     }
     g_session->controls().Press(control, down != 0);
 }
@@ -155,11 +151,14 @@ EMSCRIPTEN_KEEPALIVE const char* stepfall_link_for(const char* text) {
     return g_reply.c_str();
 }
 
-// Watching: 0 pauses (value 1) or goes on (0); 1 sets the speed (frames a tick: 1, 2, 4, 8).
+// Watching: 0 pauses (value 1) or goes on (0); 1 sets the speed (game frames a tick: 1, 2, 4, 8).
 EMSCRIPTEN_KEEPALIVE void stepfall_watch(int command, int value) {
-    if (!g_frontEnd || !g_frontEnd->watchOnly()) return;
-    if (command == 0) g_frontEnd->SetWatchPaused(value != 0);
-    if (command == 1) g_frontEnd->SetSpeed(value == 2 || value == 4 || value == 8 ? value : 1);
+    if (!g_frontEnd || !g_loop) return;
+    platform::FrontEndCore& core = g_frontEnd->core();
+    if (!core.watchOnly()) return;
+    if (command == 0 && (value != 0) != core.paused()) core.TogglePause();
+    if (command == 1) core.SetSpeed(value == 2 || value == 4 || value == 8 ? value : 1);
+    g_loop->ReportWatch();
 }
 
 }  // extern "C"
@@ -188,32 +187,28 @@ int main(int argc, char** argv) {
         options.seed = g_replay.replay.seed;
     }
     g_session = std::make_unique<web::WebSession>(options, watching ? &g_replay : nullptr);
-    platform::web::WebFrontEndDef def;
-    def.seed = options.seed;
-    def.escapePauses = options.game != content::GameId::Bouncer;  // the cloud-bouncer's screens take Escape for "back"
-    def.watchOnly = watching;
-    if (watching) {
-        def.frames = g_replay.replay.frames;
-        def.ads.enabled = g_replay.replay.adsReady;
-    }
     std::string error;
     if (!g_session->OpenTrace(error)) std::fprintf(stderr, "stepfall: trace: %s\n", error.c_str());
+    platform::web::WebFrontEndDef def;
+    def.core.escapePauses = options.game != content::GameId::Bouncer;  // the cloud-bouncer's screens take Escape for "back"
+    def.core.watchOnly = watching;
+    def.core.speed = options.speed;
+    g_engine = std::make_unique<engine::Engine>(options.seed);
     g_frontEnd = std::make_unique<platform::web::WebFrontEnd>(def, session::ContentArt(), session::ContentSynth());
-    g_frontEnd->SetHooks(*g_session);
+    g_loop = std::make_unique<web::PageLoop>(*g_frontEnd, *g_engine, *g_session, watching ? g_replay.replay.frames : -1);
     // The engine stands now: the session observes it for the page's life.
     g_hooks = std::make_unique<session::EngineHooks>(g_session->play());
     session::RegisterContentScenes(content::GameIdName(options.game));
-    std::string scene = StartScene(options);
+    const std::string scene = StartScene(options);
     if (watching) {
         if (scene != options.scene) return RefuseLink("its run starts in a scene this game does not have");
         engine::Application::SetEditor(g_replay.replay.dev);
-        g_frontEnd->SetSpeed(options.speed);
         g_session->StartReplay(*g_frontEnd);
     } else {
         g_session->StartRecording(scene, *g_frontEnd);
     }
     if (!engine::SceneManager::Current().LoadSceneNow(scene)) return 1;
-    PreloadClips(g_frontEnd->audio());
-    g_frontEnd->Start();
+    session::PreloadClips();
+    g_loop->Start();
     return 0;
 }

@@ -1,18 +1,11 @@
 #pragma once
-#include <cstdint>
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/audio/ClipSynth.h"
-#include "engine/math/Vec2.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/SpriteArt.h"
-#include "platform/common/FingerSlots.h"
-#include "platform/common/FrameClock.h"
-#include "platform/common/GameHooks.h"
-#include "platform/common/KeyAxes.h"
-#include "platform/common/OverlayAdService.h"
-#include "platform/common/WholeFrames.h"
+#include "platform/common/FrameStep.h"
+#include "platform/common/FrontEndCore.h"
 #include "platform/web/LocalStoragePrefs.h"
 #include "platform/web/WebAudioBackend.h"
 #include "platform/web/WebDrawer.h"
@@ -20,106 +13,50 @@
 
 namespace platform::web {
 
-// How the page's game starts.
+// How the page's front end starts.
 struct WebFrontEndDef {
-    OverlayAdSettings ads;                                   // the simulated video ad overlay
-    std::string prefsKey = LocalStoragePrefs::kDefaultKey;   // the localStorage key of the preferences
-    std::uint64_t seed = 1;                                  // the engine's random seed
-    int fallbackFrameRate = 40;                              // frames per second while the game sets no target
-    bool escapePauses = true;                                // false: Escape is only the button "Cancel"
-    bool watchOnly = false;   // a replay plays: no localStorage, the viewer's input and pauses do not reach the game
-    long frames = 0;          // frames to run before the game stands still (0: no end)
+    std::string prefsKey = LocalStoragePrefs::kDefaultKey;  // the localStorage key of the preferences
+    platform::FrontEndCoreDef core;                          // input and pause rules, the ad overlay
 };
 
-// The browser game: owns the engine and every backend behind it (the page's canvas, touch,
-// mouse and keys through html5.h, Web Audio, the ad overlay, links, localStorage) and runs the
-// frames from requestAnimationFrame. A frame runs when one is due at
-// Application::targetFrameRate (FrameClock); it takes the touches that arrived since the last,
-// runs engine::Engine::Frame with the real length of the last frame (the engine clamps a stall)
-// and draws the scenes, then the ad overlay and the pause screen.
-//
-// Input: each finger is one touch numbered 1 to 10 for as long as it is down; the left mouse
-// button is touch 0; the keys are the desktop's (platform::KeyAxes: the named axis and buttons;
-// Left/A and Right/D also tap the middle of the left and right quarter, touch 11; P, and Escape
-// unless the game takes it for "back", pauses and resumes; a pause or a lost focus lets go of
-// every key). The touch handlers prevent the browser's default, so there is
-// no scrolling, no tap delay and no mouse click made up from a touch. While an ad shows, the
-// overlay takes every touch; while paused, a press resumes and is not a touch of the game.
-// A hidden page (visibilitychange, pagehide) pauses and saves the preferences; it resumes when
-// it shows again, unless the player had paused it. It is the engine's scene-load observer while
-// it lives, and the page's callbacks carry it as their user data.
-//
-// Watching a replay (watchOnly) the store lives in memory only, the engine's screen is the
-// recording's (the canvas takes its size; the page fits it in), frames last what the hooks say
-// (FrameLength), a due tick runs `speed` frames, and the viewer's touches and keys never reach
-// the game: P or a tap pauses and goes on, which the game hears nothing of.
-class WebFrontEnd {
+// The page's device: the canvas (drawn through bridge.js), touch, mouse and keys through
+// html5.h, Web Audio, links and localStorage, behind the front-end core (platform::FrontEndCore),
+// which it owns and installs into the running engine. It turns the page's events into the
+// core's input (a finger is a touch's identifier; the touch handlers prevent the browser's
+// default, so there is no scrolling, no tap delay and no mouse click made up from a touch) and
+// draws frames as the frame step asks (a FrameView). A hidden page (visibilitychange, pagehide)
+// also suspends the sound. The application owns the engine and runs the frames from
+// requestAnimationFrame (app/web's PageLoop). The page's callbacks carry it as their user data.
+// Watching a replay (core.watchOnly) the store lives in memory only (a replay never reads or
+// writes the viewer's preferences) and the canvas takes the recording's screen size.
+class WebFrontEnd final : public platform::FrameView {
 public:
-    static constexpr int kMouseFinger = 0;
-    static constexpr int kMaxFingers = FingerSlots<long>::kCount;
-    static constexpr int kKeyFinger = kMaxFingers + 1;
-
     WebFrontEnd(const WebFrontEndDef& def, const engine::SpriteArtSource& art, const engine::ClipSynth& synth);
-    ~WebFrontEnd();
     WebFrontEnd(const WebFrontEnd&) = delete;
     WebFrontEnd& operator=(const WebFrontEnd&) = delete;
 
-    // The hooks that hear of scene loads and frames from now on.
-    void SetHooks(GameHooks& hooks) { hooks_ = &hooks; }
-    // Listens to the page and starts the frame loop; returns at once (the page calls back).
-    void Start();
-
-    bool paused() const { return paused_; }
-    long framesRun() const { return framesRun_; }
-    engine::Preferences& preferences() { return prefs_; }
+    platform::FrontEndCore& core() { return core_; }
     WebAudioBackend& audio() { return audio_; }
-    engine::Engine& engine() { return engine_; }
-
-    // What the page's callbacks report, in canvas pixels (origin top left).
-    void TouchDown(long identifier, float x, float y);
-    void TouchMove(long identifier, float x, float y);
-    void TouchUp(long identifier);
-    void MouseDown(float x, float y);
-    void MouseMove(float x, float y);
-    void MouseUp();
-    // A key of the page went down (`repeat`: held) or up.
-    void Key(platform::Key key, bool down, bool repeat);
-    // The page lost the keyboard: every key is let go.
-    void KeysLost() { keys_.ReleaseAll(); }
-    void TogglePause() { SetPaused(!paused_, false); }
-    void PageHidden(bool hidden);
-    void PageLeft();
-    // One tick of requestAnimationFrame at `nowMs`; false once the game has quit.
-    bool AnimationFrame(double nowMs);
+    engine::Preferences& preferences() { return prefs_; }
+    // Starts listening to the page's input.
+    void Listen();
+    // Fits the canvas to its place on the page and tells the core its size.
+    void RefreshScreenSize();
     // The canvas's CSS pixels to its device pixels.
     float pixelRatio() const { return pixelRatio_; }
-    OverlayAdService& ads() { return ads_; }
+    // The page was hidden or shows again; the page is being left.
+    void PageHidden(bool hidden);
+    void PageLeft() { core_.PageLeft(); }
 
-    // Watching: frames run per due tick (1 to 8), and the viewer's pause.
-    void SetSpeed(int framesPerTick);
-    int speed() const { return speed_; }
-    void SetWatchPaused(bool paused) { SetPaused(paused, false); }
-    bool watchOnly() const { return watchOnly_; }
-    // The frames asked for have all run.
-    bool ended() const { return frames_ > 0 && framesRun_ >= frames_; }
+    // FrameView: the canvas is drawn whole every time it is asked.
+    bool DrawIfChanged() override;
+    void Present() override;
+    void SceneLoaded() override { drawer_.SceneLoaded(); }
+    // When the last draw began (sf_now_ms).
+    double drawStartMs() const { return drawStartMs_; }
 
 private:
-    void SetPaused(bool paused, bool byHiding);
-    void RefreshScreenSize();
-    void Draw();
-    void Save();
-    int FrameRate() const;
-    engine::Vec2 EnginePixel(float x, float y) const;
-    // A finger went down or up (touch number), with the pause and the ad overlay taking theirs.
-    void Down(int finger, engine::Vec2 pixel);
-    void Move(int finger, engine::Vec2 pixel);
-    void Up(int finger, engine::Vec2 pixel);
-    void KeyTap(bool right);
-    void OnSceneLoaded(const std::string& name);
-    bool RunFrame(double delta);
-    void ReportWatch();
-
-    // A store that keeps nothing: a replay never reads or writes the viewer's preferences.
+    // A store that keeps nothing, for a replay.
     class NoStorage final : public engine::PrefsStorage {
     public:
         std::string Name() const override { return "memory"; }
@@ -134,33 +71,13 @@ private:
     NoStorage memory_;
     engine::Preferences prefs_;
     WebAudioBackend audio_;
-    OverlayAdService ads_;
     WebLinkOpener links_;
     WebDrawer drawer_;
-    FrameClock clock_;
-    WholeFrames wholeFrames_;
-    GameHooks noHooks_;
-    GameHooks* hooks_ = &noHooks_;
-    FingerSlots<long, engine::Vec2> fingers_;  // data: where the finger last was
-    KeyAxes keys_;
-    int fallbackFrameRate_;
-    bool escapePauses_;
-    bool watchOnly_;
-    long frames_;
-    int speed_ = 1;
-    int width_ = 0;
-    int height_ = 0;
     float pixelRatio_ = 1.0f;
-    engine::Vec2 mouse_;  // where the held mouse button last was
-    bool mouseHeld_ = false;
-    bool paused_ = false;
-    bool pausedByHiding_ = false;
-    bool hidden_ = false;
-    bool redraw_ = true;
-    bool quit_ = false;
-    unsigned swallowed_ = 0;  // touches whose press went to a resume or the ad overlay
-    long framesRun_ = 0;
-    engine::Engine engine_;  // last: destroyed first, while the backends still stand
+    int canvasWidth_ = 0;   // watching: the canvas's pixels as last set
+    int canvasHeight_ = 0;
+    double drawStartMs_ = 0.0;
+    platform::FrontEndCore core_;  // last: uninstalled first, while the backends stand
 };
 
 }  // namespace platform::web

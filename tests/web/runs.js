@@ -63,11 +63,14 @@ module.exports = function register({ test, open, expect, expectEq, tapAll, PHONE
     await v.page.waitForFunction(() => window.stepfall.watching(), null, { timeout: 30000 });
     expectEq(await v.page.locator('#sf-badge').textContent(), 'REPLAY', 'the view is marked');
     expectEq((await v.page.evaluate(() => window.stepfall.watching())).speed, 8, '?speed=8');
-    // The viewer's taps pause and go on; they never reach the run.
+    // The viewer's taps and keys never reach the run: taps on both halves, P pauses, a tap goes on.
     const canvas = await v.page.locator('#canvas').boundingBox();
     await v.page.touchscreen.tap(canvas.x + canvas.width * 0.25, canvas.y + canvas.height * 0.6);
+    await v.page.keyboard.press('KeyP');
     await v.page.waitForFunction(() => window.stepfall.watching().paused, null, { timeout: 10000 });
+    await v.page.keyboard.press('ArrowLeft');
     await v.page.touchscreen.tap(canvas.x + canvas.width * 0.75, canvas.y + canvas.height * 0.6);
+    await v.page.waitForFunction(() => !window.stepfall.watching().paused, null, { timeout: 10000 });
     await ended(v.page);
     expectEq(await v.page.evaluate(() => window.stepfall.summaryText()), expected.summary, 'summary');
     expect(await v.page.evaluate(() => window.stepfall.traceText()) === expected.trace, 'the trace differs from the runner\'s');
