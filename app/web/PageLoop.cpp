@@ -53,7 +53,7 @@ bool PageLoop::AnimationFrame(double nowMs) {
     }
     const double delta = clock_.Tick(nowMs, FrameRate());
     if (delta < 0.0) return true;
-    frontEnd_.RefreshScreenSize();
+    frontEnd_.RefreshScreenSize(FrameRate());
     const double start = sf_now_ms();
     const float seconds = wholeFrames_.Next(static_cast<float>(delta), FrameRate());
     if (!step_.Step(seconds, &frontEnd_, core.speed())) {
@@ -72,7 +72,7 @@ bool PageLoop::AnimationFrame(double nowMs) {
     }
     const double drawStart = frontEnd_.drawStartMs();
     sf_frame_drawn(static_cast<double>(step_.framesRun()), drawStart - start, sf_now_ms() - drawStart);
-    // The first frame rasterizes every sprite; its length is not the game's.
+    // The first frame rasterizes the sprites it draws; its length is not the game's.
     if (step_.framesRun() == 1) clock_.Restart();
     return true;
 }
