@@ -31,7 +31,7 @@ bool ReadInput(const char* program, const char* flag, const std::string& path, s
 
 }  // namespace
 
-OpenedRun OpenRun(RunSpec spec, const RunFlags& flags) {
+OpenedRun OpenRun(RunSpec spec, const RunFlags& flags, ParsedReplay* link) {
     OpenedRun run;
     RunSpec& s = run.spec;
     s = std::move(spec);
@@ -64,12 +64,16 @@ OpenedRun OpenRun(RunSpec spec, const RunFlags& flags) {
         ApplyReplay(parsed.replay, s);
         run.commands = std::move(parsed.commands);
         run.replay = std::move(parsed.replay);
+    } else if (link) {
+        ApplyReplay(link->replay, s);
+        run.commands = std::move(link->commands);
+        run.replay = link->replay;
     }
 
     RegisterContentScenes(s.game);
     if (engine::SceneManager::Current().IsRegistered(s.scene)) return run;
     const char* game = content::GameIdName(s.game);
-    if (flags.fallBackToFirstScene) {
+    if (flags.fallBackToFirstScene && !run.replay) {
         const char* first = content::FirstScene(s.game);
         run.warnings.push_back(Join({flags.program, ": no scene named '", s.scene, "' in the game '", game,
                                      "': starting at '", first, "'"}));

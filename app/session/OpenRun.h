@@ -32,7 +32,9 @@ struct OpenedRun {
 // none); registers the game's build list and checks that the scene is in it (a lenient
 // front end starts at the game's first scene instead, with a warning). Every refusal is a bad
 // command line (exit code 2). It writes nothing.
-OpenedRun OpenRun(RunSpec spec, const RunFlags& flags);
+// `link`: a replay the front end read itself (the page's run link), used as a --replay file
+// would be (its commands are moved out). With a replay an unknown scene is always refused.
+OpenedRun OpenRun(RunSpec spec, const RunFlags& flags, ParsedReplay* link = nullptr);
 
 // What a played replay sets in a run description.
 void ApplyReplay(const Replay& replay, RunSpec& spec);

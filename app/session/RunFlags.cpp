@@ -63,6 +63,18 @@ bool SetSpeed(RunSpec& s, const std::string& v) {
     return true;
 }
 
+bool SetRunLink(RunSpec& s, const std::string& v) {
+    s.runLink = v;
+    return true;
+}
+
+// The page's watching speeds: the steps of its speed button.
+bool SetPageSpeed(RunSpec& s, const std::string& v) {
+    if (v != "1" && v != "2" && v != "4" && v != "8") return false;
+    s.speed = v[0] - '0';
+    return true;
+}
+
 bool SetDumpAt(RunSpec& s, const std::string& v) {
     long long whole = 0;
     if (!ParseWhole(v, 0, INT_MAX, whole)) return false;
@@ -154,6 +166,8 @@ const RunFlags& PageFlags() {
         {.name = "--game", .replaySets = false, .expected = content::GameNameChoice(), .apply = &SetGame},
         {.name = "--scene", .replaySets = false, .whenEmpty = kAValue, .apply = &SetScene},
         {.name = "--controls", .takesValue = false, .replaySets = false, .apply = &SetControls},
+        {.name = "--speed", .replaySets = false, .expected = "1, 2, 4 or 8", .apply = &SetPageSpeed},
+        {.name = "--run", .replaySets = false, .whenEmpty = kAValue, .apply = &SetRunLink},
     };
     static const RunFlags program{.program = "stepfall",
                                   .flags = flags,

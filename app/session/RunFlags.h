@@ -33,7 +33,8 @@ struct RunFlags {
 const RunFlags& RunnerFlags();
 // stepfall's flags (docs/desktop.md).
 const RunFlags& DesktopFlags();
-// The browser page's query (docs/web.md): test, seed, game, scene; and --controls from the page.
+// The browser page's query (docs/web.md): test, seed, game, scene, speed; and from the page
+// --controls and --run (its #run= fragment).
 const RunFlags& PageFlags();
 
 }  // namespace session

@@ -72,7 +72,8 @@ ParsedRunSpec ParseRunSpec(std::span<const std::string> args, const RunFlags& fl
     if (spec.scene.empty()) spec.scene = content::FirstScene(spec.game);
     std::sort(spec.dumpFrames.begin(), spec.dumpFrames.end());
     spec.dumpFrames.erase(std::unique(spec.dumpFrames.begin(), spec.dumpFrames.end()), spec.dumpFrames.end());
-    if (spec.help) return result;  // the usage, whatever else the flags say
+    // The usage, whatever else the flags say; a page's query has no rules across its keys.
+    if (spec.help || flags.lenient) return result;
     if (!spec.replayPath.empty() && !spec.runFlag.empty())
         result.error = Join({flags.program, ": ", spec.runFlag, " cannot be given with --replay (the replay file sets the run)"});
     else if (spec.speedGiven && spec.replayPath.empty())

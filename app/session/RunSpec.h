@@ -37,6 +37,7 @@ struct RunSpec {
     std::string prefsPath;        // the preferences file; empty: the front end's default
     std::string scriptPath;       // input script; empty: none
     std::string replayPath;       // replay file to play; it sets the run
+    std::string runLink;          // the page's "#run=..." link: the replay to watch (it sets the run)
     std::string tracePath;        // JSON Lines trace; empty: none
     std::string screenshotPath;   // the last frame as PNG (offscreen); empty: none
     std::vector<int> dumpFrames;  // frames whose end is dumped into the trace, ascending, each once

@@ -14,25 +14,28 @@
 #include "app/session/EngineHooks.h"
 #include "app/session/OpenRun.h"
 #include "app/session/RunFlags.h"
+#include "app/session/RunLink.h"
 #include "app/session/ScriptPlayer.h"
 #include "app/web/PageLoop.h"
 #include "app/web/WebSession.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/web/Bridge.h"
 #include "platform/web/WebFrontEnd.h"
 
 namespace {
 
-std::optional<session::OpenedRun> g_run;  // the page's run, for the page's life
 std::unique_ptr<web::WebSession> g_session;
 std::unique_ptr<engine::Engine> g_engine;
 std::unique_ptr<platform::web::WebFrontEnd> g_frontEnd;
 std::unique_ptr<session::EngineHooks> g_hooks;
 std::unique_ptr<web::PageLoop> g_loop;
 std::string g_reply;  // what the last test-hook call returned, kept for the page to read
+std::optional<session::OpenedRun> g_run;  // the page's run, for the page's life
 
 }  // namespace
 
@@ -100,27 +103,91 @@ EMSCRIPTEN_KEEPALIVE void stepfall_page_hide() {
     if (g_frontEnd) g_frontEnd->PageLeft();
 }
 
+// The run played so far: as a link ("#run=...", empty when too large for one) and as a replay file.
+EMSCRIPTEN_KEEPALIVE const char* stepfall_share_link() {
+    g_reply = g_session ? g_session->ShareLink() : std::string();
+    return g_reply.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* stepfall_run_text() {
+    g_reply = g_session ? g_session->RunText() : std::string();
+    return g_reply.c_str();
+}
+
+// The link of a replay file's text (a file dropped on the page), or "!" and why it has none.
+EMSCRIPTEN_KEEPALIVE const char* stepfall_link_for(const char* text) {
+    const std::string_view file = text ? text : "";
+    const session::ParsedReplay parsed = session::ParseReplay(file);
+    if (!parsed.ok()) {
+        g_reply = "!it is not a replay this game plays (" + parsed.error + ")";
+    } else {
+        g_reply = session::RunLinkFragment(file);
+        if (g_reply.empty()) g_reply = "!it is too large to play in the page";
+    }
+    return g_reply.c_str();
+}
+
+// Watching: 0 pauses (value 1) or goes on (0); 1 sets the speed (game frames a tick: 1, 2, 4, 8).
+EMSCRIPTEN_KEEPALIVE void stepfall_watch(int command, int value) {
+    if (!g_frontEnd || !g_loop) return;
+    platform::FrontEndCore& core = g_frontEnd->core();
+    if (!core.watchOnly()) return;
+    if (command == 0 && (value != 0) != core.paused()) core.TogglePause();
+    if (command == 1) core.SetSpeed(value == 2 || value == 4 || value == 8 ? value : 1);
+    g_loop->ReportWatch();
+}
+
 }  // extern "C"
 
+namespace {
+
+// A run link that cannot be played: one message on the page, and nothing else happens.
+int RefuseLink(const std::string& reason) {
+    const std::string text = "This run link cannot be played: " + reason + ".";
+    std::fprintf(stderr, "stepfall: %s\n", text.c_str());
+    sf_page_message(text.c_str());
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    // The page passes its query as --key=value arguments (and --controls on a touch device): a
-    // bad value is reported and its default used, as a page's address is not the player's to fix.
+    // The page passes its query as --key=value arguments, its #run= fragment as --run and
+    // --controls on a touch device: a bad value is reported and its default used, as a page's
+    // address is not the player's to fix.
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const session::ParsedRunSpec parsed = session::ParseRunSpec(args, session::PageFlags());
+    session::ParsedRunSpec parsed = session::ParseRunSpec(args, session::PageFlags());
     for (const std::string& warning : parsed.warnings) std::fprintf(stderr, "%s\n", warning.c_str());
-    session::OpenedRun& run = g_run.emplace(session::OpenRun(parsed.spec, session::PageFlags()));
+    // A link sets the run; the page's query only its speed and the test hook.
+    std::optional<session::ParsedReplay> link;
+    if (!parsed.spec.runLink.empty()) {
+        link = session::ReadRunLink(parsed.spec.runLink);
+        if (!link->ok()) return RefuseLink(link->error);
+    }
+    session::OpenedRun& run =
+        g_run.emplace(session::OpenRun(std::move(parsed.spec), session::PageFlags(), link ? &*link : nullptr));
+    // The page has no files to read: a watched run's scene missing from its game is all that can fail.
+    if (!run.ok()) return RefuseLink("its run starts in a scene this game does not have");
     for (const std::string& warning : run.warnings) std::fprintf(stderr, "%s\n", warning.c_str());
+    const bool watching = run.replay.has_value();
     g_session = std::make_unique<web::WebSession>(run);
     std::string error;
     if (!g_session->OpenTrace(error)) std::fprintf(stderr, "stepfall: trace: %s\n", error.c_str());
     platform::web::WebFrontEndDef def;
     def.core.escapePauses = content::Game(run.spec.game).escapePauses;
+    def.core.watchOnly = watching;
+    def.core.speed = run.spec.speed;
     g_engine = std::make_unique<engine::Engine>(run.spec.seed);
     g_frontEnd = std::make_unique<platform::web::WebFrontEnd>(def, session::ContentArt(), session::ContentSynth());
-    g_loop = std::make_unique<web::PageLoop>(*g_frontEnd, *g_engine, *g_session);
+    g_loop = std::make_unique<web::PageLoop>(*g_frontEnd, *g_engine, *g_session, run.spec.frames);
     // The engine stands now: the session observes it for the page's life.
     g_hooks = std::make_unique<session::EngineHooks>(g_session->play());
-    g_session->ObserveInput();
+    if (watching) {
+        engine::Application::SetEditor(run.spec.dev);
+        g_session->StartReplay(*g_frontEnd);
+    } else {
+        g_session->StartRecording(run.spec.scene, *g_frontEnd);
+    }
     if (!engine::SceneManager::Current().LoadSceneNow(run.spec.scene)) return 1;
     session::PreloadClips();
     g_loop->Start();
