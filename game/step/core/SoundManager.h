@@ -41,7 +41,6 @@ public:
     static constexpr const char* kSoundOffKey = "SOUND_OFF";
 
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
 
 private:
