@@ -599,6 +599,8 @@ test('the cloud-bouncer by keys: the arrows and letters steer, Space jumps, P pa
   await game.context.close();
 });
 
+require('./runs.js')({ test, open, expect, expectEq, tapAll, PHONE });
+
 // --- run ------------------------------------------------------------------------------------
 
 (async () => {
