@@ -14,7 +14,7 @@ EM_BOOL OnAnimationFrame(double nowMs, void* user) { return static_cast<PageLoop
 
 PageLoop::PageLoop(platform::web::WebFrontEnd& frontEnd, engine::Engine& engine, platform::GameHooks& hooks,
                    long frameLimit, int fallbackFrameRate)
-    : frontEnd_(frontEnd), engine_(engine), step_(engine, hooks, frameLimit), frameLimit_(frameLimit),
+    : frontEnd_(frontEnd), engine_(engine), step_(engine, frontEnd.core().stepHooks(), frameLimit), frameLimit_(frameLimit),
       fallbackFrameRate_(fallbackFrameRate) {
     frontEnd.core().SetHooks(hooks);
 }
