@@ -6,6 +6,10 @@
 
 namespace engine {
 
+int Screen::width() { return detail::State().screen.width; }
+int Screen::height() { return detail::State().screen.height; }
+void Screen::SetSize(int width, int height) { detail::State().screen = {width, height}; }
+
 Input::State& Input::S() { return detail::State().input; }
 
 Touch* Input::Find(int fingerId) {

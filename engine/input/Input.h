@@ -20,19 +20,19 @@ struct Touch {
     Vec2 position;
 };
 
-// The screen in pixels; set by the backend (window size, or the headless setting).
+// The screen in pixels; set by the backend (window size, or the headless setting). Part of the
+// running engine's state: a new engine starts at 1080x1920 until its backend sets the size.
 class Screen {
 public:
-    static int width() { return s_width; }
-    static int height() { return s_height; }
-    static void SetSize(int width, int height) {
-        s_width = width;
-        s_height = height;
-    }
+    static int width();
+    static int height();
+    static void SetSize(int width, int height);
 
-private:
-    static inline int s_width = 1080;
-    static inline int s_height = 1920;
+    // The size, part of the engine's state.
+    struct State {
+        int width = 1080;
+        int height = 1920;
+    };
 };
 
 // Hears, in order, what a backend queues or sets for the next frame (a recorder of the
