@@ -6,9 +6,7 @@
 
 namespace engine {
 
-int Screen::width() { return detail::State().screen.width; }
-int Screen::height() { return detail::State().screen.height; }
-void Screen::SetSize(int width, int height) { detail::State().screen = {width, height}; }
+Screen::State& Screen::FirstUse() { return detail::State().screen; }
 
 Input::State& Input::S() { return detail::State().input; }
 

@@ -7,7 +7,8 @@ namespace {
 constexpr std::uint64_t kIncrement = 0xda3e39cb94b95bdbULL;
 }  // namespace
 
-Random::State& Random::S() { return detail::State().random; }
+// Inline here: the generator is drawn from in hot loops, and only this file reaches its state.
+inline Random::State& Random::S() { return detail::State().random; }
 
 void Random::Seed(std::uint64_t seed) {
     S().value = 0;
