@@ -214,6 +214,28 @@ protected:
 
     engine::GameObject* Find(const char* name) const { return engine::SceneManager::Current().activeScene()->Find(name); }
 
+    // A game started at 540x960 and played a little, then given the test's screen size.
+    void StartThenResize(int framesAfter) {
+        frontEnd_.reset();
+        engine::EventRegistry::ClearAll();
+        Start({540, 960});
+        Frames(60);
+        engine::Screen::SetSize(GetParam().width, GetParam().height);
+        Frames(framesAfter);
+    }
+
+    // The frame as it stands, drawn whole into a new picture of the test's size.
+    static std::unique_ptr<platform::sdl::OffscreenTarget> DrawnWhole(int w, int h) {
+        auto target = std::make_unique<platform::sdl::OffscreenTarget>(w, h);
+        if (!target->ok()) return nullptr;
+        platform::sdl::TextTextures text(target->renderer());
+        platform::sdl::SceneDrawer drawer(target->renderer(), session::ContentArt(), text);
+        drawer.SetSoftwareTarget(nullptr, target->surface());
+        drawer.Draw(w, h);
+        SDL_RenderFlush(target->renderer());
+        return target;
+    }
+
     // Plays (the bot taps the wrong side every time) until the game-over panel has faded in.
     void PlayToGameOverPanel() {
         game::CanvasManager* canvas = engine::FindObjectOfType<game::CanvasManager>();
@@ -264,23 +286,13 @@ TEST_P(ScreenFit, ResizedWhilePlayingFollowsAtOnce) {
 // After the same resize the wash still reaches every edge: the bottom corners (where the wash
 // is darkest; the spike wall stands on the left) show it, not the camera's plain colour.
 TEST_P(ScreenFit, BackdropFillsTheResizedScreen) {
-    frontEnd_.reset();
-    engine::EventRegistry::ClearAll();
-    Start({540, 960});
-    Frames(60);
+    StartThenResize(1);
     const int w = GetParam().width, h = GetParam().height;
-    engine::Screen::SetSize(w, h);
-    Frames(1);
-    platform::sdl::OffscreenTarget target(w, h);
-    ASSERT_TRUE(target.ok());
-    platform::sdl::TextTextures text(target.renderer());
-    platform::sdl::SceneDrawer drawer(target.renderer(), session::ContentArt(), text);
-    drawer.SetSoftwareTarget(nullptr, target.surface());
-    drawer.Draw(w, h);
-    SDL_RenderFlush(target.renderer());
+    const auto target = DrawnWhole(w, h);
+    ASSERT_NE(target, nullptr);
     const engine::Color bg = engine::SceneManager::Current().activeScene()->mainCamera()->backgroundColor;
     const float plain = 255.0f * (bg.r + bg.g + bg.b);
-    const SDL_Surface* s = target.surface();
+    const SDL_Surface* s = target->surface();
     // The right tenth of the bottom row, by its median brightness (a faint cloud may pass).
     std::vector<float> sums;
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + (h - 1) * s->pitch);
@@ -293,13 +305,8 @@ TEST_P(ScreenFit, BackdropFillsTheResizedScreen) {
 // The spike wall reaches the screen's left edge whatever its shape: on a wide window it is not
 // a pillar with the wash showing beyond it. Same row, so the wall's vertical shading is equal.
 TEST_P(ScreenFit, SpikeWallReachesTheLeftEdge) {
-    frontEnd_.reset();
-    engine::EventRegistry::ClearAll();
-    Start({540, 960});
-    Frames(60);
+    StartThenResize(2);
     const int w = GetParam().width, h = GetParam().height;
-    engine::Screen::SetSize(w, h);
-    Frames(2);
     // The wall as it closes in: its spikes' base a quarter of the way across the screen.
     const engine::Camera& camera = *engine::SceneManager::Current().activeScene()->mainCamera();
     engine::GameObject* hazard = Find("Hazard");
@@ -310,20 +317,15 @@ TEST_P(ScreenFit, SpikeWallReachesTheLeftEdge) {
     const engine::Vec3 at = hazard->transform().GetPosition();
     hazard->transform().SetPosition({at.x + base - (wall->transform().GetPosition().x + 4.0f), at.y, at.z});
 
-    platform::sdl::OffscreenTarget target(w, h);
-    ASSERT_TRUE(target.ok());
-    platform::sdl::TextTextures text(target.renderer());
-    platform::sdl::SceneDrawer drawer(target.renderer(), session::ContentArt(), text);
-    drawer.SetSoftwareTarget(nullptr, target.surface());
-    drawer.Draw(w, h);
-    SDL_RenderFlush(target.renderer());
+    const auto target = DrawnWhole(w, h);
+    ASSERT_NE(target, nullptr);
     // A point of the wall's plain side, 1.5 units left of the spikes' base, and the screen's
     // left edge on the same row (the wall's shading is vertical).
     const engine::Vec3 plain = camera.WorldToScreenPoint(wall->transform().GetPosition() + engine::Vec3{2.5f, 0.0f, 0.0f});
     const int wallX = static_cast<int>(plain.x);
     ASSERT_GT(wallX, 1);
     const int y = h / 2;
-    const Uint32 edge = target.PixelAt(1, y), inside = target.PixelAt(wallX, y);
+    const Uint32 edge = target->PixelAt(1, y), inside = target->PixelAt(wallX, y);
     for (int shift : {16, 8, 0}) {
         const int a = static_cast<int>((edge >> shift) & 0xFF), b = static_cast<int>((inside >> shift) & 0xFF);
         EXPECT_NEAR(a, b, 6) << "channel " << shift << ": the left edge is not the wall's colour";
