@@ -485,10 +485,237 @@ test('the cloud-bouncer by keys: the arrows and letters steer, Space jumps, P pa
   await game.context.close();
 });
 
+// --- an installed game: manifest, icons, offline play, transfer, loading -------------------
+
+const http = require('http');
+const os = require('os');
+const zlib = require('zlib');
+const { execFileSync } = require('child_process');
+const { launchProfile } = require('./browser.js');
+
+// The page's folder copied aside, served on a port of its own that can be stopped and started
+// again (the same origin, so the same service worker and caches).
+class OwnServer {
+  static async start() {
+    const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'stepfall-web-'));
+    fs.cpSync(dir, copy, { recursive: true });
+    const s = new OwnServer(copy);
+    await s.up(0);
+    return s;
+  }
+  constructor(copy) { this.dir = copy; }
+  async up(port) {
+    const { server, url } = await serve(this.dir, port);
+    this.server = server;
+    this.url = url;
+    this.port = server.address().port;
+  }
+  down() {
+    return new Promise((resolve) => {
+      this.server.close(resolve);
+      this.server.closeAllConnections();
+    });
+  }
+  // Makes this folder a new build: the page's sources again, one byte changed, packed.
+  rebuild(mark) {
+    const page = fs.readFileSync(path.join(root, 'app', 'web', 'index.html'), 'utf8').replace('</body>', `<!-- ${mark} -->\n</body>`);
+    fs.writeFileSync(path.join(this.dir, 'index.html'), page);
+    fs.copyFileSync(path.join(root, 'app', 'web', 'sw.js'), path.join(this.dir, 'sw.js'));
+    execFileSync(process.execPath, [path.join(root, 'scripts', 'web-pack.js'), this.dir], { stdio: 'ignore' });
+  }
+  remove() { fs.rmSync(this.dir, { recursive: true, force: true }); }
+}
+
+const buildOf = (page) => page.evaluate(() => document.querySelector('meta[name="stepfall-build"]').content);
+// Polls `fn` in the page (which may return a promise) until it gives true.
+async function until(page, fn, arg, what, timeout = 30000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const got = await page.evaluate(fn, arg);
+    if (got === true) return;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what} (${JSON.stringify(got)})`);
+    await new Promise((r) => setTimeout(r, 200));
+  }
+}
+// Until the service worker controls the page and its cache holds every file of the page's build.
+function waitOffline(page) {
+  return until(page, async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    if (!r || !r.active || navigator.serviceWorker.controller === null) return `registration ${!!r}, active ${!!(r && r.active)}`;
+    const build = document.querySelector('meta[name="stepfall-build"]').content;
+    const keys = await caches.keys();
+    if (!keys.includes(`stepfall-${build}`)) return `build ${build}, caches ${keys}`;
+    return (await (await caches.open(`stepfall-${build}`)).keys()).length >= 8;
+  }, null, 'the service worker and its cache');
+}
+async function reopen(page, url, scene) {
+  await page.goto(url);
+  await page.waitForFunction(() => window.stepfall && window.stepfall.framesDrawn() > 20, null, { timeout: 30000 });
+  const s = await page.evaluate(() => window.stepfall.summary());
+  expectEq(s.scene, scene, `scene of ${url}`);
+}
+
+test('the manifest and the icons drawn by the build make the page installable', async ({ base }) => {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'stepfall-profile-'));
+  const ctx = await launchProfile(profile, { viewport: PHONE, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+  try {
+    const page = ctx.pages()[0] || await ctx.newPage();
+    await page.goto(`${base}?test=1`);
+    await page.waitForFunction(() => window.stepfall && window.stepfall.framesDrawn() > 5, null, { timeout: 30000 });
+    const m = await page.evaluate(async () => {
+      const link = document.querySelector('link[rel="manifest"]');
+      const response = await fetch(link.href);
+      return { type: response.headers.get('content-type'), json: await response.json(),
+        theme: document.querySelector('meta[name="theme-color"]').content,
+        apple: document.querySelector('link[rel="apple-touch-icon"]').href };
+    });
+    expect(/^application\/manifest\+json/.test(m.type), `manifest type ${m.type}`);
+    const j = m.json;
+    expectEq([j.name, j.short_name, j.start_url, j.orientation], ['Stepfall', 'Stepfall', './', 'portrait'], 'manifest fields');
+    expect(['standalone', 'fullscreen'].includes(j.display), `display ${j.display}`);
+    // The palette's first background colour (0.27, 0.46, 0.50).
+    expectEq([j.theme_color, j.background_color, m.theme], ['#457580', '#457580', '#457580'], 'theme and background colours');
+    const icons = j.icons.map((i) => ({ src: new URL(i.src, `${base}manifest.webmanifest`).href, size: Number(i.sizes.split('x')[0]), purpose: i.purpose }));
+    icons.push({ src: m.apple, size: 180, purpose: 'apple' });
+    expectEq(icons.map((i) => `${i.size} ${i.purpose}`), ['192 any', '512 any', '512 maskable', '180 apple'], 'icons');
+    for (const icon of icons) {
+      const look = await page.evaluate(async (src) => {
+        const bitmap = await createImageBitmap(await (await fetch(src)).blob());
+        const c = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const g = c.getContext('2d');
+        g.drawImage(bitmap, 0, 0);
+        const d = g.getImageData(0, 0, c.width, c.height).data;
+        const at = (x, y) => Array.from(d.slice((y * c.width + x) * 4, (y * c.width + x) * 4 + 4));
+        let gold = 0;
+        for (let i = 0; i < d.length; i += 4) if (d[i] > 230 && d[i + 1] > 170 && d[i + 1] < 225 && d[i + 2] < 120 && d[i + 3] > 250) gold++;
+        return { width: c.width, height: c.height, corner: at(0, 0), edge: at(c.width >> 1, 1), gold: gold / (c.width * c.height) };
+      }, icon.src);
+      const what = `${icon.purpose} icon ${icon.size}`;
+      expectEq([look.width, look.height], [icon.size, icon.size], `${what}: size`);
+      // The golden player is there, and well clear of a maskable icon's cut.
+      expect(look.gold > 0.02, `${what}: the player's gold covers ${(look.gold * 100).toFixed(1)} %`);
+      if (icon.purpose === 'any') {
+        expect(look.corner[3] === 0, `${what}: a rounded tile, clear corners: ${look.corner}`);
+      } else {
+        expect(look.corner[3] === 255 && look.edge[3] === 255, `${what}: full bleed: ${look.corner} ${look.edge}`);
+        expect(Math.abs(look.edge[0] - 0x45) < 40 && Math.abs(look.edge[2] - 0x80) < 40, `${what}: the palette's teal at the edge: ${look.edge}`);
+      }
+    }
+    const cdp = await ctx.newCDPSession(page);
+    const errors = (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors.map((e) => e.errorId);
+    expectEq(errors, [], "Chromium's installability errors");
+  } finally {
+    await ctx.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+});
+
+test('a new build replaces the cached one on the next visit, and both games play offline from the cache', async ({ browser }) => {
+  const own = await OwnServer.start();
+  // A desktop context: under Playwright's phone emulation (isMobile, hasTouch) Chromium starts a
+  // second version of a service worker only after a minute, or not at all.
+  const ctx = await browser.newContext({ viewport: WIDE });
+  try {
+    const page = await ctx.newPage();
+    await reopen(page, `${own.url}?test=1&seed=${SEED}`, 'Game');
+    const first = await buildOf(page);
+    await waitOffline(page);
+    // A new build on the server: the next visit plays it, and its cache replaces the old one.
+    own.rebuild('second build');
+    await reopen(page, `${own.url}?test=1&seed=${SEED}`, 'Game');
+    const second = await buildOf(page);
+    expect(second !== first && /^[0-9a-f]{16}$/.test(second), `the second visit's build: ${first} -> ${second}`);
+    await waitOffline(page);
+    await until(page, async (b) => JSON.stringify(await caches.keys()) === JSON.stringify([`stepfall-${b}`]), second,
+      'the old build\'s cache removed');
+    // The server gone: a reload plays, the cloud-bouncer too, in any scene the query names.
+    await own.down();
+    await reopen(page, `${own.url}?test=1&seed=${SEED}`, 'Game');
+    await reopen(page, `${own.url}?test=1&game=bouncer`, 'Title');
+    await reopen(page, `${own.url}?test=1&game=bouncer&scene=SkyClouds`, 'SkyClouds');
+    expectEq(await buildOf(page), second, 'the build played offline');
+    const fresh = await ctx.newPage();
+    await reopen(fresh, `${own.url}?test=1&seed=${SEED}`, 'Game');
+  } finally {
+    await ctx.close();
+    if (own.server.listening) await own.down();
+    own.remove();
+  }
+});
+
+// One answer of the page's server, the body decoded as its Content-Encoding says.
+function get(base, file, headers) {
+  return new Promise((resolve, reject) => {
+    http.get(new URL(file, base), { headers }, (res) => {
+      const parts = [];
+      res.on('data', (c) => parts.push(c));
+      res.on('end', () => {
+        const raw = Buffer.concat(parts);
+        const enc = res.headers['content-encoding'];
+        const body = !raw.length ? raw : enc === 'br' ? zlib.brotliDecompressSync(raw) : enc === 'gzip' ? zlib.gunzipSync(raw) : raw;
+        resolve({ status: res.statusCode, headers: res.headers, wire: raw.length, body });
+      });
+    }).on('error', reject);
+  });
+}
+
+test('the server sends the precompressed copy a client accepts, revalidated by ETag', async ({ browser, base }) => {
+  const wasm = fs.readFileSync(path.join(dir, 'stepfall.wasm'));
+  for (const [accept, encoding] of [['gzip, deflate, br', 'br'], ['gzip', 'gzip'], ['br;q=0, gzip;q=0.5', 'gzip'],
+    ['gzip;q=0', undefined], ['', undefined], ['identity', undefined]]) {
+    const r = await get(base, 'stepfall.wasm', { 'Accept-Encoding': accept });
+    const what = `Accept-Encoding "${accept}"`;
+    expectEq([r.status, r.headers['content-encoding'], r.headers['content-type']], [200, encoding, 'application/wasm'], what);
+    expect(r.body.equals(wasm), `${what}: the body is the module`);
+    expect(encoding ? r.wire < wasm.length * 0.45 : r.wire === wasm.length, `${what}: ${r.wire} bytes on the wire of ${wasm.length}`);
+    expectEq([r.headers.vary, r.headers['cache-control']], ['Accept-Encoding', 'no-cache'], `${what}: cache headers`);
+    const again = await get(base, 'stepfall.wasm', { 'Accept-Encoding': accept, 'If-None-Match': r.headers.etag });
+    expectEq([again.status, again.wire], [304, 0], `${what}: asked again with its ETag`);
+  }
+  const icon = await get(base, 'icon-192.png', { 'Accept-Encoding': 'gzip, br' });
+  expectEq([icon.status, icon.headers['content-encoding'], icon.headers.vary], [200, undefined, undefined], 'a PNG goes out as it is');
+  // The browser takes the compressed copies: far fewer bytes on the wire than the files hold.
+  const game = await open(browser, base, { waitForAd: false });
+  const sizes = await game.page.evaluate(() => performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))
+    .filter((e) => /stepfall\.(js|wasm)|\/(\?|$)/.test(e.name)).map((e) => [e.name, e.transferSize, e.decodedBodySize]));
+  expect(sizes.length >= 3, `entries: ${JSON.stringify(sizes)}`);
+  for (const [name, transfer, decoded] of sizes) expect(transfer < decoded * 0.5, `${name}: ${transfer} bytes on the wire for ${decoded}`);
+  await game.context.close();
+});
+
+test('a loading bar in the game\'s colours follows the download on a slow link, gone at the first frame', async ({ browser, base }) => {
+  const ctx = await browser.newContext({ viewport: PHONE, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+  const page = await ctx.newPage();
+  // Every width the bar takes, as the page sets it.
+  await page.addInitScript(() => {
+    window.barWidths = [];
+    document.addEventListener('DOMContentLoaded', () => {
+      const bar = document.getElementById('loading-bar');
+      new MutationObserver(() => window.barWidths.push([parseFloat(bar.style.width), !!(window.Module && window.Module.firstFrameMs)]))
+        .observe(bar, { attributes: true, attributeFilter: ['style'] });
+    });
+  });
+  const cdp = await ctx.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 40, downloadThroughput: 250000, uploadThroughput: 250000 });
+  await page.goto(`${base}?test=1`);
+  await page.waitForFunction(() => window.stepfall && window.stepfall.framesDrawn() > 3, null, { timeout: 60000 });
+  await page.waitForFunction(() => document.getElementById('loading').classList.contains('done'), null, { timeout: 5000 });
+  const widths = await page.evaluate(() => window.barWidths);
+  const during = widths.filter(([w]) => w > 5 && w < 90).map(([w]) => w);
+  expect(during.length >= 4, `widths while the module arrived: ${JSON.stringify(widths)}`);
+  expect(widths.every(([w], i) => i === 0 || w >= widths[i - 1][0]), `the bar never goes back: ${JSON.stringify(widths)}`);
+  expect(widths.every(([w, drawn]) => !drawn || w === 100) && widths[widths.length - 1][0] === 100, `full at the first frame: ${JSON.stringify(widths)}`);
+  const look = await page.evaluate(() => [getComputedStyle(document.getElementById('loading')).backgroundImage,
+    getComputedStyle(document.getElementById('loading-bar')).backgroundColor]);
+  expect(/rgb\(69, 117, 128\)/.test(look[0]) && look[1] === 'rgb(255, 204, 69)', `colours: ${JSON.stringify(look)}`);
+  await ctx.close();
+});
+
 // --- run ------------------------------------------------------------------------------------
 
 (async () => {
-  for (const f of ['index.html', 'stepfall.js', 'stepfall.wasm'])
+  for (const f of ['index.html', 'stepfall.js', 'stepfall.wasm', 'sw.js', 'manifest.webmanifest', 'icon-512.png'])
     if (!fs.existsSync(path.join(dir, f))) throw new Error(`${path.join(dir, f)} missing: run scripts/web-build.sh`);
   fs.mkdirSync(out, { recursive: true });
   const sides = botSides(SEED);
