@@ -1,5 +1,5 @@
 // Any bytes as a replay file: the reader never crashes; it either reports a bad line by its
-// number and yields nothing, or gives a replay that writes back to text it reads the same.
+// number (or says the file is empty) and yields nothing, or gives a replay that writes back to text it reads the same.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const session::ParsedReplay parsed = session::ParseReplay(text);
     if (!parsed.ok()) {
-        if (!parsed.commands.empty() || parsed.error.rfind("replay line ", 0) != 0) std::abort();
+        const bool empty = size == 0 && parsed.error == "the file is empty";
+        if (!parsed.commands.empty() || (!empty && parsed.error.rfind("replay line ", 0) != 0)) std::abort();
         return 0;
     }
     const session::Replay& r = parsed.replay;

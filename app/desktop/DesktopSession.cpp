@@ -42,6 +42,8 @@ bool DesktopSession::OpenTrace(std::string& error) {
 
 void DesktopSession::StartRecording(session::Replay start, std::string folder, platform::sdl::FrontEnd& frontEnd) {
     folder_ = std::move(folder);
+    // A window killed while it saved a run leaves its temporary behind: nothing else removes it.
+    if (!folder_.empty()) engine::prefs_files::RemoveStaleTemporariesIn(folder_, ".replay");
     start.tapFinger = kScriptFinger;
     start.prefs = session::StoreDocument(frontEnd.preferences());
     recorder_ = std::make_unique<session::ReplayRecorder>(std::move(start), &play_);

@@ -48,6 +48,16 @@ const char* TraceClash(const desktop::DesktopOptions& o, const platform::sdl::Fr
     return nullptr;
 }
 
+// The screenshot is written last, over whatever the path names: never over the run's own files.
+const char* ScreenshotClash(const desktop::DesktopOptions& o, const platform::sdl::FrontEndDef& def) {
+    if (o.screenshotPath.empty()) return nullptr;
+    if (!def.prefsPath.empty() && session::SameFile(o.screenshotPath, def.prefsPath)) return "preferences file";
+    if (!o.scriptPath.empty() && session::SameFile(o.screenshotPath, o.scriptPath)) return "--script file";
+    if (!o.replayPath.empty() && session::SameFile(o.screenshotPath, o.replayPath)) return "--replay file";
+    if (!o.tracePath.empty() && session::SameFile(o.screenshotPath, o.tracePath)) return "--trace file";
+    return nullptr;
+}
+
 }  // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -65,7 +75,10 @@ int main(int argc, char** argv) {
     }
     desktop::DesktopOptions options = parsed.options;
     if (options.help) {
-        std::fputs(desktop::DesktopUsage(), stdout);
+        if (std::fputs(desktop::DesktopUsage(), stdout) < 0 || std::fflush(stdout) != 0) {
+            std::perror("stepfall: cannot write the usage text to standard output");
+            return 1;
+        }
         return 0;
     }
 
@@ -116,6 +129,10 @@ int main(int argc, char** argv) {
     // A trace written over the preferences or the script would destroy the game's own input.
     if (const char* clash = TraceClash(options, def)) {
         std::fprintf(stderr, "stepfall: --trace: '%s' is the %s\n", options.tracePath.c_str(), clash);
+        return 2;
+    }
+    if (const char* clash = ScreenshotClash(options, def)) {
+        std::fprintf(stderr, "stepfall: --screenshot: '%s' is the %s\n", options.screenshotPath.c_str(), clash);
         return 2;
     }
 

@@ -9,9 +9,11 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const runner::RunResult result = runner::RunHeadless(args);
     std::fputs(result.err.c_str(), stderr);
-    // A summary that cannot be written (a full disk, a closed pipe) is a failed run, not a success.
+    // A summary (or the usage text) that cannot be written (a full disk, a closed pipe) is a
+    // failure, not a success.
     if (std::fputs(result.out.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
-        std::perror("stepfall-headless: cannot write the summary to standard output");
+        std::perror(result.usage ? "stepfall-headless: cannot write the usage text to standard output"
+                         : "stepfall-headless: cannot write the summary to standard output");
         return result.exitCode != 0 ? result.exitCode : 1;
     }
     return result.exitCode;

@@ -1,5 +1,6 @@
 #include "app/session/CommandLine.h"
 
+#include "app/session/TextJoin.h"
 #include "engine/core/ReadAll.h"
 
 #include <fcntl.h>
@@ -88,17 +89,35 @@ FlagArgument SplitFlag(const std::string& argument) {
     return result;
 }
 
-bool ReadFile(const std::string& path, std::string& text, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+bool ReadFile(const std::string& path, std::string& text, std::string& error, std::size_t limit) {
+    text.clear();
+    // Non-blocking, so opening a FIFO that has no writer returns at once; fstat then refuses it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         error = std::strerror(errno);
         return false;
     }
-    text.clear();
-    const int failed = engine::ReadAll(fd, text);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "not a regular file";
+        ::close(fd);
+        return false;
+    }
+    const std::string tooLarge =
+        limit % (1u << 20) == 0 ? Join({"larger than the ", std::to_string(limit >> 20), " MiB a run file may be"})
+                                : Join({"larger than the ", std::to_string(limit), " bytes a run file may be"});
+    if (static_cast<std::uint64_t>(info.st_size) > limit) {
+        error = tooLarge;
+        ::close(fd);
+        return false;
+    }
+    text.reserve(static_cast<std::size_t>(info.st_size));
+    // The size can change while it is read (a file still being written): the read stops past the limit.
+    const int failed = engine::ReadAll(fd, text, limit);
     ::close(fd);
     if (failed != 0) {
-        error = std::strerror(failed);
+        error = failed == EFBIG ? tooLarge : std::strerror(failed);
+        text.clear();
         return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -26,9 +27,14 @@ struct FlagArgument {
 };
 FlagArgument SplitFlag(const std::string& argument);
 
-// Reads the whole file; false with the reason in `error` when it cannot (a directory included:
-// reading one fails with EISDIR).
-bool ReadFile(const std::string& path, std::string& text, std::string& error);
+// The largest script or replay file a run reads: a recorded hour takes about 3 MiB, so this only
+// stops a device or a mistaken file from being read until memory runs out.
+inline constexpr std::size_t kMaxRunFileBytes = 16u << 20;
+// Reads the whole of a regular file of at most `limit` bytes; false with the reason in `error`
+// when it cannot: missing, unreadable, not a regular file (a directory, a FIFO, a device: never
+// blocks on a FIFO without a writer) or larger than the limit.
+bool ReadFile(const std::string& path, std::string& text, std::string& error,
+              std::size_t limit = kMaxRunFileBytes);
 // Whether two paths name one file: the same inode when both exist, else the same absolute
 // path once "." and ".." and the symbolic links of its existing part are resolved.
 bool SameFile(const std::string& a, const std::string& b);

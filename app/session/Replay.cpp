@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "app/session/CommandLine.h"
 #include "app/session/TextJoin.h"
@@ -123,6 +124,10 @@ bool Reader::Header(std::string_view key, std::string& value) {
 
 bool Reader::ReadHeaders() {
     Replay& r = result_.replay;
+    if (text_.empty()) {
+        result_.error = "the file is empty";
+        return false;
+    }
     std::string_view first;
     if (!lines_.Next(first) || first != kReplayFirstLine)
         return Fail(Join({"not a replay file (the first line must be '", kReplayFirstLine, "')"}));
@@ -232,12 +237,17 @@ bool Reader::ReadSections(std::string_view line) {
     r.input = std::string(input);
     r.script = std::string(script);
     if (!r.script.empty() && r.script.back() != '\n') r.script += '\n';
-    // The player's input reaches the engine before the script's in each frame.
-    result_.commands = std::move(played);
-    result_.commands.insert(result_.commands.end(), std::make_move_iterator(scripted.begin()),
-                            std::make_move_iterator(scripted.end()));
-    std::stable_sort(result_.commands.begin(), result_.commands.end(),
-                     [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
+    // The player's input reaches the engine before the script's in each frame: both are in
+    // frame order, and a merge takes from the first of equals first.
+    if (scripted.empty()) {
+        result_.commands = std::move(played);
+    } else {
+        result_.commands.reserve(played.size() + scripted.size());
+        std::merge(std::make_move_iterator(played.begin()), std::make_move_iterator(played.end()),
+                   std::make_move_iterator(scripted.begin()), std::make_move_iterator(scripted.end()),
+                   std::back_inserter(result_.commands),
+                   [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
+    }
     return true;
 }
 

@@ -68,7 +68,7 @@ std::string FormatReplay(const Replay& replay);
 struct ParsedReplay {
     Replay replay;
     std::vector<ScriptCommand> commands;  // input, then script, by frame (input first within one)
-    std::string error;                    // "replay line N: <reason>", empty when good
+    std::string error;                    // "replay line N: <reason>" (or "the file is empty"), empty when good
 
     bool ok() const { return error.empty(); }
 };

@@ -141,10 +141,28 @@ void Fail(ParsedScript& result, int line, std::string reason) {
     result.reason = std::move(reason);
 }
 
+// How many lines could hold a command: those starting with a digit once leading blanks are
+// skipped. Reserving that many keeps a long script's commands in one block instead of the
+// doubling growth that briefly holds one and a half copies.
+std::size_t CommandLinesAtMost(std::string_view text) {
+    std::size_t count = 0;
+    bool lineStart = true;
+    for (const char c : text) {
+        if (c == '\n') {
+            lineStart = true;
+        } else if (lineStart && !std::isspace(static_cast<unsigned char>(c))) {
+            count += std::isdigit(static_cast<unsigned char>(c)) ? 1 : 0;
+            lineStart = false;
+        }
+    }
+    return count;
+}
+
 }  // namespace
 
 ParsedScript ParseScript(std::string_view text) {
     ParsedScript result;
+    result.commands.reserve(CommandLinesAtMost(text));
     int lineNumber = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {
@@ -175,8 +193,11 @@ ParsedScript ParseScript(std::string_view text) {
         if (eol == text.size()) break;
     }
 
-    std::stable_sort(result.commands.begin(), result.commands.end(),
-                     [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
+    // Most files are in frame order already (recordings always are): sorting them would only
+    // take a second copy of every command.
+    const auto byFrame = [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; };
+    if (!std::is_sorted(result.commands.begin(), result.commands.end(), byFrame))
+        std::stable_sort(result.commands.begin(), result.commands.end(), byFrame);
 
     // Held fingers in play order: a finger goes down once and up once, and moves in between.
     std::vector<int> held;

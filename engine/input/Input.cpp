@@ -53,6 +53,9 @@ void Input::QueueTouchUp(int fingerId) {
 }
 
 void Input::SetAxis(std::string_view name, float value) {
+    // An axis is -1 .. 1 whoever sets it: the game multiplies it into speeds and forces, so a
+    // stray 3e38 (or a NaN) from a script would reach the physics as infinity.
+    value = value >= -1.0f ? std::min(value, 1.0f) : (value < -1.0f ? -1.0f : 0.0f);
     if (S().observer) S().observer->AxisSet(name, value);
     for (auto& a : S().axes)
         if (a.name == name) {

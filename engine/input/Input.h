@@ -65,7 +65,7 @@ public:
     static void QueueTouchDown(int fingerId, Vec2 position);
     static void QueueTouchMove(int fingerId, Vec2 position);
     static void QueueTouchUp(int fingerId);
-    static void SetAxis(std::string_view name, float value);
+    static void SetAxis(std::string_view name, float value);  // held within -1 .. 1 (NaN reads as 0)
     static void QueueButtonDown(std::string_view name);
     static void QueueButtonUp(std::string_view name);
     // The observer of the calls above (one at a time; null for none). Part of the engine's

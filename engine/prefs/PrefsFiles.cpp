@@ -218,23 +218,40 @@ bool MoveAside(const std::string& path, std::string& movedTo, std::string& error
     return true;
 }
 
-void RemoveStaleTemporaries(const std::string& path) {
-    const std::string dir = ParentDirectory(path);
-    const std::string prefix = BaseName(path) + kTemporaryInfix;
+namespace {
+
+// Deletes each temporary in `dir` whose name `stem` accepts (the part before ".tmp-<pid>") and
+// whose process is known to be gone: a live one may be between write and rename.
+template <typename StemTest>
+void RemoveDeadTemporaries(const std::string& dir, StemTest&& stem) {
     DIR* listing = ::opendir(dir.c_str());
     if (listing == nullptr) return;
+    const std::string_view infix = kTemporaryInfix;
     while (const dirent* entry = ::readdir(listing)) {
         const std::string_view name(entry->d_name);
-        if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) continue;
-        const std::string digits(name.substr(prefix.size()));
+        const std::size_t at = name.rfind(infix);
+        if (at == std::string_view::npos || !stem(name.substr(0, at))) continue;
+        const std::string digits(name.substr(at + infix.size()));
         char* end = nullptr;
         const long pid = std::strtol(digits.c_str(), &end, 10);
-        if (end != digits.c_str() + digits.size() || pid <= 0 || pid == ::getpid()) continue;
-        // Only a process that is known to be gone: a live one may be between write and rename.
+        if (digits.empty() || end != digits.c_str() + digits.size() || pid <= 0 || pid == ::getpid()) continue;
         if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
         ::unlink((dir + "/" + std::string(name)).c_str());
     }
     ::closedir(listing);
+}
+
+}  // namespace
+
+void RemoveStaleTemporaries(const std::string& path) {
+    const std::string base = BaseName(path);
+    RemoveDeadTemporaries(ParentDirectory(path), [&](std::string_view stem) { return stem == base; });
+}
+
+void RemoveStaleTemporariesIn(const std::string& folder, std::string_view suffix) {
+    RemoveDeadTemporaries(folder, [&](std::string_view stem) {
+        return stem.size() > suffix.size() && stem.substr(stem.size() - suffix.size()) == suffix;
+    });
 }
 
 }  // namespace engine::prefs_files

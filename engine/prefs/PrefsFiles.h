@@ -35,6 +35,9 @@ bool MoveAside(const std::string& path, std::string& movedTo, std::string& error
 
 // Deletes "<path>.tmp-<pid>" files whose process no longer exists (saves killed midway).
 void RemoveStaleTemporaries(const std::string& path);
+// The same for every "<name><suffix>.tmp-<pid>" in a folder of files written atomically
+// (the kept runs: suffix ".replay").
+void RemoveStaleTemporariesIn(const std::string& folder, std::string_view suffix);
 
 // The system calls of a save, replaceable so that tests can make each step fail in turn.
 struct FileOps {

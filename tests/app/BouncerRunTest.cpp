@@ -235,3 +235,17 @@ TEST_F(BouncerRunTest, EnterAndEscapePressTheFirstButtonAndTheWayBack) {
 }
 
 }  // namespace
+
+TEST_F(BouncerRunTest, AnAxisBeyondOneIsHeldAtOneWhereverItComesFrom) {
+    // 3e38 times the run speed is infinite: Box2D would abort on the velocity.
+    struct Case {
+        const char* value;
+        const char* same;  // the in-range value it must play as
+    };
+    for (const Case& c : {Case{"3e38", "1"}, Case{"-3e38", "-1"}, Case{"1.5", "1"}}) {
+        SCOPED_TRACE(c.value);
+        const BouncerRun wild = Play("SkyClouds", 60, std::string("0 axis Horizontal ") + c.value + "\n");
+        const BouncerRun tame = Play("SkyClouds", 60, std::string("0 axis Horizontal ") + c.same + "\n");
+        EXPECT_EQ(wild.result.out, tame.result.out);
+    }
+}

@@ -93,7 +93,7 @@ TEST(ReplayFile, ABadFileIsOneLineNamingItsLine) {
         const char* error;
     };
     const Case cases[] = {
-        {"", "replay line 0: not a replay file (the first line must be 'stepfall-replay 1')"},
+        {"", "the file is empty"},
         {with("stepfall-replay 1", "stepfall-replay 2"), "replay line 1: not a replay file (the first line must be 'stepfall-replay 1')"},
         {"stepfall-replay 1\n", "replay line 1: the file ends before 'game'"},
         {with("game bouncer", "game chess"), "replay line 2: game: 'chess' is not step or bouncer"},

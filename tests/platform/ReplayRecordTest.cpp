@@ -2,6 +2,7 @@
 // the bot, frames of uneven length, a shown ad, a window resize) is recorded, and the headless
 // runner's --replay of the recording ends in the same summary.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -156,6 +157,28 @@ TEST(ReplayRecord, GameOverTheEndAndTheKeyWriteTheirFiles) {
     EXPECT_EQ(replayed.exitCode, 0) << replayed.err;
     EXPECT_NE(replayed.out.find("\"frames\":" + std::to_string(frame) + ","), std::string::npos) << replayed.out;
     EXPECT_NE(replayed.out.find("\"game_overs\":1,"), std::string::npos) << replayed.out;
+}
+
+// A window killed in the middle of saving a run leaves "<file>.tmp-<pid>"; the next start
+// removes those of processes that are gone, and nothing else.
+TEST(ReplayRecord, StartingARecordingRemovesTheTemporariesOfKilledWindows) {
+    const TempDir dir;
+    const std::string folder = dir / "replays";
+    std::filesystem::create_directories(folder);
+    const std::string gone = "2147483646";  // above any pid_max: no such process
+    const std::string live = std::to_string(::getpid());
+    const std::vector<std::string> removed = {"last-run.replay.tmp-" + gone, "run-20261231-101010.replay.tmp-" + gone};
+    const std::vector<std::string> kept = {"last-run.replay.tmp-" + live, "last-run.replay.tmp-1",
+                                           "notes.txt.tmp-" + gone, "last-run.replay"};
+    for (const auto& name : removed) std::ofstream(folder + "/" + name) << "x";
+    for (const auto& name : kept) std::ofstream(folder + "/" + name) << "x";
+    desktop::DesktopSession game(desktop::DesktopOptions{}, {});
+    auto frontEnd = MakeGameFrontEnd(540, 960, false);
+    ASSERT_TRUE(frontEnd->ok());
+    const session::EngineHooks hooks(game.play());
+    game.StartRecording(session::Replay{}, folder, *frontEnd);
+    for (const auto& name : removed) EXPECT_FALSE(std::filesystem::exists(folder + "/" + name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(folder + "/" + name)) << name;
 }
 
 // `stepfall --replay` plays the file as the runner does: its screen (not the window's), its

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <iterator>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,8 +16,14 @@
 
 #include "TempDir.h"
 #include "app/headless/runner/Runner.h"
+#include "app/session/Replay.h"
 
 namespace {
+
+std::string ReadAllOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 std::vector<std::string> Lines(const std::string& path) {
     std::ifstream in(path);
@@ -120,6 +128,76 @@ TEST(DesktopTrace, RefusesToOverwriteItsInputAndReportsAFailedWrite) {
     std::string line;
     std::getline(kept, line);
     EXPECT_EQ(line, "5 tap 10 10");
+}
+
+// A screenshot is never written over one of the run's own files (the same path or the same
+// file under another name), and a screenshot that cannot be written is a failure.
+TEST(DesktopScreenshot, RefusesTheRunsOwnFilesAndReportsAFailedWrite) {
+    const TempDir dir;
+    const std::string script = dir / "script.txt";
+    const std::string prefs = dir / "prefs.json";
+    const std::string trace = dir / "trace.jsonl";
+    const std::string replay = dir / "run.replay";
+    const std::string alias = dir / "alias.png";
+    std::ofstream(script) << "5 tap 10 10\n";
+    std::ofstream(prefs) << "{}";
+    std::ofstream(trace) << "old trace\n";
+    session::Replay run;
+    run.frames = 3;
+    std::ofstream(replay) << session::FormatReplay(run);
+    std::filesystem::create_symlink(script, alias);
+    const std::string replayBefore = ReadAllOf(replay);
+    struct Case {
+        std::string flags;
+        int exitCode;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"--frames 3 --ads off --script " + script + " --screenshot " + script, 2, "--screenshot: '" + script + "' is the --script file"},
+        {"--frames 3 --ads off --script " + script + " --screenshot " + alias, 2, "is the --script file"},
+        {"--frames 3 --ads off --prefs " + prefs + " --screenshot " + prefs, 2, "is the preferences file"},
+        {"--frames 3 --ads off --trace " + trace + " --screenshot " + trace, 2, "is the --trace file"},
+        {"--replay " + replay + " --screenshot " + replay, 2, "is the --replay file"},
+        {"--frames 3 --ads off --screenshot /dev/full", 1, "cannot write the screenshot"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        const std::string out = dir / "out.txt";
+        const std::string command = std::string(STEPFALL_DESKTOP_EXE) + " " + c.flags + " > " + out + " 2>&1";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.exitCode);
+        const std::string text = ReadAllOf(out);
+        EXPECT_NE(text.find(c.message), std::string::npos) << text;
+        EXPECT_EQ(text.find("wrote"), std::string::npos) << text;
+    }
+    EXPECT_EQ(ReadAllOf(script), "5 tap 10 10\n");
+    EXPECT_EQ(ReadAllOf(prefs), "{}");
+    EXPECT_EQ(ReadAllOf(trace), "old trace\n");
+    EXPECT_EQ(ReadAllOf(replay), replayBefore);
+}
+
+// Text that cannot reach standard output (a full device) is a failure that says what was lost.
+TEST(ProgramOutput, AFullDeviceFailsTheRunAndNamesWhatWasNotWritten) {
+    if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    const TempDir dir;
+    struct Case {
+        std::string command;
+        const char* message;
+    };
+    const Case cases[] = {
+        {std::string(STEPFALL_HEADLESS_EXE) + " --help", "stepfall-headless: cannot write the usage text"},
+        {std::string(STEPFALL_HEADLESS_EXE) + " --frames 2", "stepfall-headless: cannot write the summary"},
+        {std::string(STEPFALL_DESKTOP_EXE) + " --help", "stepfall: cannot write the usage text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const std::string err = dir / "err.txt";
+        const int status = std::system((c.command + " > /dev/full 2> " + err).c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_NE(ReadAllOf(err).find(c.message), std::string::npos) << ReadAllOf(err);
+    }
 }
 
 }  // namespace

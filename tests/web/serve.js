@@ -2,7 +2,7 @@
 // A small static file server for build/web on the loopback address only.
 //   node tests/web/serve.js [DIR] [PORT]      (defaults: build/web, 8080; PORT 0 picks a free one)
 // Prints "serving DIR at http://127.0.0.1:PORT/" once it listens. Only GET and HEAD of files
-// inside DIR are answered; anything else is 404 / 405.
+// inside DIR are answered; anything else is 400 / 404 / 405, and no request stops the server.
 // A file with a precompressed copy beside it (FILE.br, FILE.gz, made by scripts/web-build.sh)
 // goes out as that copy to a client that accepts its encoding (Brotli first). Every answer
 // says `Cache-Control: no-cache` with an ETag: the browser asks again each time and gets a 304
@@ -54,55 +54,73 @@ function pick(file, acceptHeader, done) {
   });
 }
 
+function answer(res, status, headers = {}) {
+  if (res.headersSent) { res.destroy(); return; }
+  res.writeHead(status, headers);
+  res.end();
+}
+
 function createServer(dir) {
   const root = path.resolve(dir);
   return http.createServer((req, res) => {
-    if (req.method !== 'GET' && req.method !== 'HEAD') {
-      res.writeHead(405, { Allow: 'GET, HEAD' });
-      res.end();
-      return;
-    }
-    let name;
     try {
-      name = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
+      handle(root, req, res);
     } catch (e) {
-      res.writeHead(400);
+      answer(res, 400);  // a name the file system refuses outright (a NUL byte, say)
+    }
+  });
+}
+
+function handle(root, req, res) {
+  if (req.method !== 'GET' && req.method !== 'HEAD') {
+    answer(res, 405, { Allow: 'GET, HEAD' });
+    return;
+  }
+  let name;
+  try {
+    name = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
+  } catch (e) {
+    answer(res, 400);
+    return;
+  }
+  if (name.includes('\0')) {
+    answer(res, 400);
+    return;
+  }
+  if (name.endsWith('/')) name += 'index.html';
+  const file = path.resolve(root, '.' + name);
+  if (file !== root && !file.startsWith(root + path.sep)) {
+    answer(res, 404);
+    return;
+  }
+  pick(file, req.headers['accept-encoding'], (sent) => {
+    if (!sent) {
+      answer(res, 404);
+      return;
+    }
+    const headers = {
+      'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+      'Cache-Control': 'no-cache',
+      ETag: `"${sent.st.size.toString(36)}-${Math.floor(sent.st.mtimeMs).toString(36)}${sent.encoding ? '-' + sent.encoding : ''}"`,
+      'Last-Modified': sent.st.mtime.toUTCString(),
+    };
+    // Caches must keep the copies of one file apart by the encoding asked for.
+    if (sent.varies) headers.Vary = 'Accept-Encoding';
+    if (sent.encoding) headers['Content-Encoding'] = sent.encoding;
+    const tags = String(req.headers['if-none-match'] || '').split(',').map((t) => t.trim().replace(/^W\//, ''));
+    if (tags.includes(headers.ETag)) {
+      answer(res, 304, headers);
+      return;
+    }
+    headers['Content-Length'] = sent.st.size;
+    res.writeHead(200, headers);
+    if (req.method === 'HEAD') {
       res.end();
       return;
     }
-    if (name.endsWith('/')) name += 'index.html';
-    const file = path.resolve(root, '.' + name);
-    if (file !== root && !file.startsWith(root + path.sep)) {
-      res.writeHead(404);
-      res.end();
-      return;
-    }
-    pick(file, req.headers['accept-encoding'], (sent) => {
-      if (!sent) {
-        res.writeHead(404);
-        res.end();
-        return;
-      }
-      const headers = {
-        'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-        'Cache-Control': 'no-cache',
-        ETag: `"${sent.st.size.toString(36)}-${Math.floor(sent.st.mtimeMs).toString(36)}${sent.encoding ? '-' + sent.encoding : ''}"`,
-        'Last-Modified': sent.st.mtime.toUTCString(),
-      };
-      // Caches must keep the copies of one file apart by the encoding asked for.
-      if (sent.varies) headers.Vary = 'Accept-Encoding';
-      if (sent.encoding) headers['Content-Encoding'] = sent.encoding;
-      const tags = String(req.headers['if-none-match'] || '').split(',').map((t) => t.trim().replace(/^W\//, ''));
-      if (tags.includes(headers.ETag)) {
-        res.writeHead(304, headers);
-        res.end();
-        return;
-      }
-      headers['Content-Length'] = sent.st.size;
-      res.writeHead(200, headers);
-      if (req.method === 'HEAD') res.end();
-      else fs.createReadStream(sent.path).pipe(res);
-    });
+    const stream = fs.createReadStream(sent.path);
+    stream.on('error', () => res.destroy());  // removed or unreadable since the stat
+    stream.pipe(res);
   });
 }
 

@@ -192,6 +192,25 @@ function expectEq(actual, expected, what) {
     throw new Error(`${what}: expected ${JSON.stringify(expected)}, got ${JSON.stringify(actual)}`);
 }
 
+// Requests the server cannot serve get a 4xx answer, and the server goes on serving.
+test('the server answers every bad request with a 4xx and keeps serving', async ({ base }) => {
+  const http = require('http');
+  const request = (method, rawPath) => new Promise((resolve, reject) => {
+    const req = http.request(base, { method, path: rawPath }, (res) => {
+      res.resume();
+      res.on('end', () => resolve(res.statusCode));
+    });
+    req.on('error', reject);
+    req.end();
+  });
+  const cases = [
+    ['GET', '/a%00b', 400], ['GET', '/%00', 400], ['GET', '/%E0%A4%A', 400], ['GET', '/stepfall.js%00.png', 400],
+    ['GET', '/../../etc/passwd', 404], ['GET', '/nothing-here', 404], ['POST', '/index.html', 405],
+  ];
+  for (const [method, rawPath, status] of cases) expectEq(await request(method, rawPath), status, `${method} ${rawPath}`);
+  expectEq(await request('GET', '/index.html'), 200, 'the page after the bad requests');
+});
+
 test('loads with no network and draws the staircase, the player and the HUD', async ({ browser, base }) => {
   const game = await open(browser, base);
   await game.waitFrames(10);

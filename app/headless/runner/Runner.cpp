@@ -1,6 +1,7 @@
 #include "app/headless/runner/Runner.h"
 
 #include <optional>
+#include <utility>
 
 #include "app/session/CommandLine.h"
 #include "app/session/ContentScenes.h"
@@ -24,10 +25,10 @@ using session::Join;
 // Taps (script taps, clicks and the bot's) use this finger; held fingers use their own ids.
 constexpr int kTapFinger = 0;
 
-session::PlaySettings PlaySettingsFor(const RunnerOptions& options, const std::vector<ScriptCommand>& script,
+session::PlaySettings PlaySettingsFor(const RunnerOptions& options, std::vector<ScriptCommand> script,
                                       const session::Replay* replay) {
     session::PlaySettings settings;
-    settings.script = script;
+    settings.script = std::move(script);  // a long replay's commands are the run's largest block: never copied
     settings.tapFinger = replay ? replay->tapFinger : kTapFinger;
     settings.bot = options.bot;
     settings.bouncer = options.game == "bouncer";
@@ -38,9 +39,9 @@ session::PlaySettings PlaySettingsFor(const RunnerOptions& options, const std::v
 }
 
 // One run: owns the engine and the play session while it lasts.
-int Execute(const RunnerOptions& options, const std::vector<ScriptCommand>& script, const session::Replay* replay,
+int Execute(const RunnerOptions& options, std::vector<ScriptCommand> script, const session::Replay* replay,
             RunResult& result) {
-    session::PlaySession play(PlaySettingsFor(options, script, replay), &result.err);
+    session::PlaySession play(PlaySettingsFor(options, std::move(script), replay), &result.err);
     if (std::string error; !play.OpenTrace(error)) {
         result.err += Join({"stepfall-headless: --trace: ", error, "\n"});
         return 2;
@@ -103,9 +104,9 @@ std::string TraceClash(const RunnerOptions& options) {
 
 }  // namespace
 
-RunResult Run(const RunnerOptions& options, const std::vector<ScriptCommand>& script, const session::Replay* replay) {
+RunResult Run(const RunnerOptions& options, std::vector<ScriptCommand> script, const session::Replay* replay) {
     RunResult result;
-    result.exitCode = Execute(options, script, replay, result);
+    result.exitCode = Execute(options, std::move(script), replay, result);
     return result;
 }
 
@@ -154,7 +155,7 @@ RunResult RunReplay(const RunnerOptions& given) {
     if (!engine::SceneManager::Current().IsRegistered(options.scene))
         return refuse(Join({"stepfall-headless: --replay: no scene named '", options.scene, "' in the game '",
                             options.game, "'"}));
-    return Run(options, parsed.commands, &parsed.replay);
+    return Run(options, std::move(parsed.commands), &parsed.replay);
 }
 
 }  // namespace
@@ -170,6 +171,7 @@ RunResult RunHeadless(std::span<const std::string> args) {
     const RunnerOptions& options = parsed.options;
     if (options.help) {
         result.out = UsageText();
+        result.usage = true;
         return result;
     }
     if (!options.replayPath.empty()) return RunReplay(options);
@@ -204,7 +206,7 @@ RunResult RunHeadless(std::span<const std::string> args) {
         result.exitCode = 2;
         return result;
     }
-    return Run(options, script.commands);
+    return Run(options, std::move(script.commands));
 }
 
 }  // namespace runner

@@ -16,6 +16,7 @@ struct RunResult {
     int exitCode = 0;  // 0 done, 1 the run failed (scene not loaded, trace not written), 2 bad command line or script
     std::string out;   // standard output: the summary line (or the --help text)
     std::string err;   // standard error: messages, and the game's warning and error lines
+    bool usage = false;  // out is the --help text, not a summary
 };
 
 // Everything stepfall-headless does, given the arguments after the program name.
@@ -26,7 +27,7 @@ RunResult RunHeadless(std::span<const std::string> args);
 // runs the frames and tears everything down again, leaving no observer, sink or handler behind.
 // With `replay`, its store, screen sizes, frame lengths and ad outcomes (the options and script
 // already taken from it, see OptionsForReplay).
-RunResult Run(const RunnerOptions& options, const std::vector<ScriptCommand>& script,
+RunResult Run(const RunnerOptions& options, std::vector<ScriptCommand> script,
               const session::Replay* replay = nullptr);
 
 // The options of a run that plays `replay`, keeping the trace and dumps of `given`.

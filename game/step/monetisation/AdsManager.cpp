@@ -1,5 +1,7 @@
 #include "game/step/monetisation/AdsManager.h"
 
+#include "game/step/core/SaturatingCount.h"
+
 #include <utility>
 
 #include "engine/ads/VideoAds.h"
@@ -91,9 +93,10 @@ void AdsManager::ShowAdsGameOver() {
     if (NO_ADS) return;
     if (!basedTimeInterstitialAtGameOver) {
         auto& prefs = engine::Preferences::Current();
-        const int n = prefs.GetInt(kCountKey, 0);
-        const bool due = n + 1 >= numberOfPlayToShowInterstitial;
-        prefs.SetInt(kCountKey, due ? 0 : n + 1);
+        // A stored count at the top of the range stays there (and is due) instead of wrapping.
+        const int n = AddSaturating(prefs.GetInt(kCountKey, 0), 1);
+        const bool due = n >= numberOfPlayToShowInterstitial;
+        prefs.SetInt(kCountKey, due ? 0 : n);
         prefs.Save();
         if (due) _ShowInterstitial();
         return;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,7 @@ TEST_F(AdsManagerTest, CountPacingShowsEveryNthCallAndStoresTheCount) {
 }
 
 TEST_F(AdsManagerTest, CountPacingFromAStoredCountAndOtherSettings) {
+    constexpr int kIntMax = std::numeric_limits<int>::max();
     struct Case {
         int setting;   // numberOfPlayToShowInterstitial
         int stored;    // before the call; -1 = absent
@@ -79,6 +81,8 @@ TEST_F(AdsManagerTest, CountPacingFromAStoredCountAndOtherSettings) {
         {5, -1, 1, false}, {5, 3, 4, false}, {5, 4, 0, true},  // the count survives restarts
         {5, 9, 0, true},                                       // beyond the setting: due at once
         {1, -1, 0, true},  {0, -1, 0, true}, {2, 0, 1, false},
+        {5, kIntMax, 0, true}, {kIntMax, kIntMax - 1, 0, true},  // the top of the range does not wrap
+        {kIntMax, kIntMax - 2, kIntMax - 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("setting " + std::to_string(c.setting) + ", stored " + std::to_string(c.stored));
