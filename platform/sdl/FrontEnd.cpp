@@ -77,7 +77,8 @@ FrontEnd::FrontEnd(const FrontEndDef& def, const engine::SpriteArtSource& art, c
     engine::Application::SetLinkOpener(&links_);
     engine::SceneManager::Current().SetLoadObserver(
         engine::SceneManager::LoadObserver::Bind<&FrontEnd::OnSceneLoaded>(this));
-    prefs_.Load();
+    // A file that could not be read is moved aside (the log says where): the player is told.
+    if (!prefs_.Load()) notice_.Show(platform::Notice::kUnreadableSave);
     engine::Preferences::SetCurrent(&prefs_);
     RefreshScreenSize();
 }
@@ -250,6 +251,7 @@ bool FrontEnd::DrawFrameIfChanged() {
         platform::PaintAdOverlay(painter, ads_, width_, height_);
     else
         drawer_->Describe(look_);
+    notice_.Paint(painter, width_, height_);
     if (paused_) platform::PaintPauseOverlay(painter, width_, height_, kPauseHint);
     if (redraw_) look_.Forget();
     redraw_ = false;
@@ -265,8 +267,9 @@ void FrontEnd::RenderPrepared() {
     // Under the ad's opaque backdrop the scenes would not show.
     if (!ads_.isShowing()) drawer_->Render();
     if (ads_.isShowing()) DrawAdOverlay(renderer, *text_, ads_, width_, height_);
+    if (notice_.visible()) DrawNotice(renderer, *text_, notice_, width_, height_);
     if (paused_) DrawPauseOverlay(renderer, *text_, width_, height_);
-    if (ads_.isShowing() || paused_) drawer_->Invalidate();
+    if (ads_.isShowing() || paused_ || notice_.visible()) drawer_->Invalidate();
 }
 
 void FrontEnd::EndRun() {
@@ -297,6 +300,7 @@ void FrontEnd::RunWindow(GameHooks& hooks, long frames) {
         RefreshScreenSize();
         if (!hooks.BeforeFrame(framesRun_)) break;
         engine_.Frame(NextFrameLength(delta));
+        notice_.Advance(delta);  // real time, whatever length the game's frame was given
         hooks.AfterFrame(framesRun_);
         ++framesRun_;
         if (engine::Application::quitRequested() || (frames >= 0 && framesRun_ >= frames)) break;
@@ -320,6 +324,7 @@ bool FrontEnd::RunOffscreen(GameHooks& hooks, long frames, const std::string& pn
         PollEvents(hooks);  // only an interrupt (Ctrl+C) arrives here
         if (!hooks.BeforeFrame(framesRun_)) break;
         engine_.Frame(hooks.FrameLength(1.0f / static_cast<float>(FrameRate())));
+        notice_.Advance(1.0f / static_cast<float>(FrameRate()));
         hooks.AfterFrame(framesRun_);
         ++framesRun_;
         if (engine::Application::quitRequested()) break;

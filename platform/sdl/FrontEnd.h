@@ -9,6 +9,7 @@
 #include "engine/render/SpriteArt.h"
 #include "platform/common/FrameLook.h"
 #include "platform/common/GameHooks.h"
+#include "platform/common/Notice.h"
 #include "platform/common/OverlayAdService.h"
 #include "platform/common/WholeFrames.h"
 #include "platform/sdl/FramePacer.h"
@@ -92,6 +93,8 @@ public:
     long framesDrawn() const { return framesDrawn_; }
     engine::Preferences& preferences() { return prefs_; }
     OverlayAdService& ads() { return ads_; }
+    // The line shown over the game for a few seconds (saved progress that could not be read).
+    const platform::Notice& notice() const { return notice_; }
     // The sound backend; null without an audio device.
     MixerAudioBackend* audio() { return audio_.get(); }
     // The offscreen picture; null in window mode.
@@ -122,6 +125,7 @@ private:
     std::unique_ptr<SceneDrawer> drawer_;
     std::unique_ptr<MixerAudioBackend> audio_;
     OverlayAdService ads_;
+    platform::Notice notice_;
     UrlOpener links_;
     engine::Preferences prefs_;
     InputTranslator input_;

@@ -42,6 +42,11 @@ void DrawAdOverlay(SDL_Renderer* renderer, TextTextures& text, const OverlayAdSe
     platform::PaintAdOverlay(painter, ad, width, height);
 }
 
+void DrawNotice(SDL_Renderer* renderer, TextTextures& text, const platform::Notice& notice, int width, int height) {
+    SdlPainter painter(renderer, text);
+    notice.Paint(painter, width, height);
+}
+
 void DrawPauseOverlay(SDL_Renderer* renderer, TextTextures& text, int width, int height) {
     SdlPainter painter(renderer, text);
     platform::PaintPauseOverlay(painter, width, height, kPauseHint);

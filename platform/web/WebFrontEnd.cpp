@@ -109,9 +109,11 @@ WebFrontEnd::WebFrontEnd(const WebFrontEndDef& def, const engine::SpriteArtSourc
     engine::AudioBackend::SetCurrent(&audio_);
     engine::VideoAds::SetCurrent(&ads_);
     engine::Application::SetLinkOpener(&links_);
+    engine::Application::SetVibrator(&vibrator_);
     engine::SceneManager::Current().SetLoadObserver(
         engine::SceneManager::LoadObserver::Bind<&WebFrontEnd::OnSceneLoaded>(this));
-    prefs_.Load();
+    // A value that could not be read is moved aside (the log says where): the player is told.
+    if (!prefs_.Load()) notice_.Show(platform::Notice::kUnreadableSave);
     engine::Preferences::SetCurrent(&prefs_);
     RefreshScreenSize();
 }
@@ -123,6 +125,8 @@ WebFrontEnd::~WebFrontEnd() {
     engine::AudioBackend::SetCurrent(nullptr);
     engine::VideoAds::SetCurrent(nullptr);
     engine::Application::SetLinkOpener(nullptr);
+    engine::Application::SetVibrator(nullptr);
+    KeepScreenOn(false);
     engine::Preferences::SetCurrent(nullptr);
 }
 
@@ -299,15 +303,24 @@ void WebFrontEnd::PageLeft() {
 
 void WebFrontEnd::Draw() {
     drawer_.Draw(width_, height_);
-    if (ads_.isShowing() || paused_) {
+    if (ads_.isShowing() || paused_ || notice_.visible()) {
         CanvasPainter painter;
         if (ads_.isShowing()) platform::PaintAdOverlay(painter, ads_, width_, height_);
+        notice_.Paint(painter, width_, height_);
         if (paused_) platform::PaintPauseOverlay(painter, width_, height_, "Tap or press P to continue");
     }
     sf_frame_end();
 }
 
+void WebFrontEnd::KeepScreenOn(bool on) {
+    if (on == screenKeptOn_) return;
+    screenKeptOn_ = on;
+    sf_wake_lock(on ? 1 : 0);
+}
+
 bool WebFrontEnd::AnimationFrame(double nowMs) {
+    // Awake while the game asks for it (a run in play), never while paused, hidden or over.
+    KeepScreenOn(!quit_ && !paused_ && !hidden_ && engine::Application::keepScreenOn());
     if (quit_) return false;
     if (paused_ || hidden_) {
         if (redraw_ && !hidden_) {
@@ -325,6 +338,7 @@ bool WebFrontEnd::AnimationFrame(double nowMs) {
     const double start = sf_now_ms();
     if (!quit) {
         engine_.Frame(static_cast<float>(delta));
+        notice_.Advance(static_cast<float>(delta));
         hooks_->AfterFrame(framesRun_);
         ++framesRun_;
         quit = engine::Application::quitRequested();
@@ -332,6 +346,7 @@ bool WebFrontEnd::AnimationFrame(double nowMs) {
     if (quit) {
         // The game is over for good: the quit notification, the last save; the page stays as it is.
         quit_ = true;
+        KeepScreenOn(false);
         engine_.Quit();
         Save();
         return false;

@@ -11,11 +11,13 @@
 #include "platform/common/FrameClock.h"
 #include "platform/common/GameHooks.h"
 #include "platform/common/KeyAxes.h"
+#include "platform/common/Notice.h"
 #include "platform/common/OverlayAdService.h"
 #include "platform/web/LocalStoragePrefs.h"
 #include "platform/web/WebAudioBackend.h"
 #include "platform/web/WebDrawer.h"
 #include "platform/web/WebLinkOpener.h"
+#include "platform/web/WebVibrator.h"
 
 namespace platform::web {
 
@@ -91,6 +93,8 @@ private:
     void RefreshScreenSize();
     void Draw();
     void Save();
+    // Holds or releases the screen's wake lock (asks the page only on a change).
+    void KeepScreenOn(bool on);
     int FrameRate() const;
     engine::Vec2 EnginePixel(float x, float y) const;
     // A finger went down or up (touch number), with the pause and the ad overlay taking theirs.
@@ -104,7 +108,10 @@ private:
     engine::Preferences prefs_;
     WebAudioBackend audio_;
     OverlayAdService ads_;
+    platform::Notice notice_;  // saved progress that could not be read
     WebLinkOpener links_;
+    WebVibrator vibrator_;
+    bool screenKeptOn_ = false;  // the wake lock asked for
     WebDrawer drawer_;
     FrameClock clock_;
     GameHooks noHooks_;

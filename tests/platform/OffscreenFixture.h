@@ -81,6 +81,7 @@ protected:
         def.window.height = height;
         def.playsUnfocused = playsUnfocused;
         def.watchOnly = watchOnly;
+        def.prefsPath = prefsPath;
         frontEnd_ = std::make_unique<platform::sdl::FrontEnd>(def, startArt ? *startArt : art, synth);
         ASSERT_TRUE(frontEnd_->ok()) << frontEnd_->error();
         auto& scenes = engine::SceneManager::Current();
@@ -91,6 +92,7 @@ protected:
     platform::sdl::FrontEnd& frontEnd() { return *frontEnd_; }
     bool playsUnfocused = false;  // FrontEndDef::playsUnfocused of the next Start
     bool watchOnly = false;       // FrontEndDef::watchOnly of the next Start
+    std::string prefsPath;        // FrontEndDef::prefsPath of the next Start
     const engine::SpriteArtSource* startArt = nullptr;  // the next Start's art instead of `art`
 
     // Runs frames of 1/40 s and draws the picture.

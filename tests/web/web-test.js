@@ -109,9 +109,10 @@ class Game {
   }
 }
 
-async function open(browser, base, { viewport = PHONE, context = null, query = `?test=1&seed=${SEED}`, waitForAd = true, noWebGl = false } = {}) {
+async function open(browser, base, { viewport = PHONE, context = null, query = `?test=1&seed=${SEED}`, waitForAd = true, noWebGl = false, before = null } = {}) {
   const ctx = context || await browser.newContext({ viewport, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
   const page = await ctx.newPage();
+  if (before) await before(page, ctx);  // set up the page before it loads
   if (noWebGl) {
     // A browser without WebGL: the canvas offers none.
     await page.addInitScript(() => {
@@ -729,6 +730,135 @@ test('a loading bar in the game\'s colours follows the download on a slow link, 
     getComputedStyle(document.getElementById('loading-bar')).backgroundColor]);
   expect(/rgb\(69, 117, 128\)/.test(look[0]) && look[1] === 'rgb(255, 204, 69)', `colours: ${JSON.stringify(look)}`);
   await ctx.close();
+});
+
+// --- saves that cannot be lost, and what a phone does besides ----------------------------------
+
+// How bright a drawn row is where the notice's band would be (the mean of each pixel's largest
+// channel): the band darkens it well below the game's mid-tone colours.
+async function bandBrightness(game) {
+  return game.page.evaluate(async () => {
+    const p = await window.stepfall.pixels();
+    const y = Math.round(0.3 * p.height - 0.045 * Math.min(p.width, p.height));
+    let sum = 0;
+    for (let x = 0; x < p.width; x++) {
+      const i = (y * p.width + x) * 4;
+      sum += Math.max(p.data[i], p.data[i + 1], p.data[i + 2]);
+    }
+    return sum / p.width;
+  });
+}
+
+test('a damaged save in a full storage: a notice says so, and the new best is kept', async ({ browser, base, sides }) => {
+  const ctx = await browser.newContext({ viewport: PHONE, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+  // Before the first load only: a 3 MiB damaged document, then the storage filled to the brim.
+  await ctx.addInitScript(() => {
+    if (sessionStorage.getItem('filled')) return;
+    sessionStorage.setItem('filled', '1');
+    localStorage.setItem('stepfall.prefs', '{"version": 1, "values": {"SCORE_BEST": ' + 'x'.repeat(3 * 1024 * 1024));
+    let i = 0;
+    for (const size of [256 * 1024, 1024, 16]) {
+      try { for (;;) localStorage.setItem(`filler-${i++}`, 'y'.repeat(size)); } catch (e) { /* full at this size */ }
+    }
+  });
+  const game = await open(browser, base, { context: ctx, waitForAd: false });
+  const dim = await bandBrightness(game);
+  expect(dim < 70, `the notice's band over the game: brightness ${dim}`);
+  const kept = await game.page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('stepfall.prefs.corrupt-'))
+    .map((k) => [localStorage.getItem(k).length, localStorage.getItem(k).slice(0, 27)]));
+  expectEq(kept, [[65536, '{"version": 1, "values": {"']], 'the damaged copy kept in part');
+  expect((await game.logs('kept its first 65536 bytes')).length === 1, 'the log says what was kept and why');
+  await game.sitOutStartAd();
+  const after = await bandBrightness(game);
+  expect(after > 90, `the notice gone after its seconds: brightness ${after}`);
+  await tapAll(game, sides.slice(0, 3));
+  await game.page.waitForFunction(() => window.stepfall.trace().some((l) => l.event === 'OnGameOverStarted'), null, { timeout: 30000 });
+  await game.page.waitForFunction(() => window.stepfall.rect('ButtonContinueWithLife') !== null, null, { timeout: 30000 });
+  const best = (await game.summary()).prefs.SCORE_BEST;
+  expect(best >= 3, `best after 3 steps: ${best}`);
+  await game.page.reload();
+  await game.page.waitForFunction(() => window.stepfall && window.stepfall.framesDrawn() > 5, null, { timeout: 30000 });
+  expectEq((await game.summary()).best, best, 'the best after a reload');
+  expect(await bandBrightness(game) > 90, 'no notice once the save reads well');
+  expectEq(game.errors, [], 'page errors');
+  await ctx.close();
+});
+
+// Records navigator.vibrate and the screen's wake lock as the page uses them.
+async function recordDevice(ctx) {
+  await ctx.addInitScript(() => {
+    window.device = [];
+    Object.defineProperty(navigator, 'vibrate', { configurable: true, value: (ms) => { window.device.push(`vibrate ${ms}`); return true; } });
+    Object.defineProperty(navigator, 'wakeLock', { configurable: true, value: { request: (type) => {
+      window.device.push(`request ${type}`);
+      const lock = new EventTarget();
+      lock.release = () => { window.device.push('release'); return Promise.resolve(); };
+      return Promise.resolve(lock);
+    } } });
+  });
+}
+const device = (game) => game.page.evaluate(() => window.device.slice());
+
+test('the screen stays awake while a run plays, and a fall vibrates unless the sound is off', async ({ browser, base, sides }) => {
+  for (const soundOff of [false, true]) {
+    const ctx = await browser.newContext({ viewport: PHONE, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+    await recordDevice(ctx);
+    if (soundOff) await ctx.addInitScript(() => localStorage.setItem('stepfall.prefs', '{"version": 1, "values": {"SOUND_OFF": {"int": 1}}}'));
+    const game = await open(browser, base, { context: ctx });
+    const what = soundOff ? 'sound off' : 'sound on';
+    expectEq(await device(game), [], `${what}: before the run`);
+    await tapAll(game, sides.slice(0, 2));
+    expectEq(await device(game), ['request screen'], `${what}: the run plays`);
+    await game.page.keyboard.press('KeyP');
+    await game.ticks(3);
+    await game.page.keyboard.press('KeyP');
+    await game.waitFrames(2);
+    expectEq(await device(game), ['request screen', 'release', 'request screen'], `${what}: paused, then playing again`);
+    // Standing still, the player falls with the steps.
+    await game.page.waitForFunction(() => window.stepfall.trace().some((l) => l.event === 'OnGameOverStarted'), null, { timeout: 30000 });
+    await game.waitFrames(2);
+    expectEq(await device(game), ['request screen', 'release', 'request screen', ...(soundOff ? [] : ['vibrate 120']), 'release'],
+      `${what}: the fall`);
+    await ctx.close();
+  }
+  // The cloud-bouncer's level keeps it awake too; its title screen does not.
+  const ctx = await browser.newContext({ viewport: PHONE, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+  await recordDevice(ctx);
+  const title = await open(browser, base, { context: ctx, query: '?test=1&game=bouncer', waitForAd: false });
+  expectEq(await device(title), [], 'the bouncer\'s title');
+  const level = await open(browser, base, { context: ctx, query: '?test=1&game=bouncer&scene=SkyClouds', waitForAd: false });
+  expectEq(await device(level), ['request screen'], 'the bouncer\'s level');
+  await ctx.close();
+});
+
+test('the canvas, so the HUD and the bouncer\'s controls, keeps inside the safe area, upright and on its side', async ({ browser, base }) => {
+  // A tall phone (19.5:9): its safe area upright is still narrower than 9:16.
+  for (const c of [{ name: 'portrait', viewport: { width: 360, height: 780 }, insets: { top: 44, right: 0, bottom: 34, left: 0 } },
+    { name: 'landscape', viewport: { width: 640, height: 360 }, insets: { top: 0, right: 44, bottom: 21, left: 44 } }]) {
+    const ctx = await browser.newContext({ viewport: c.viewport, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+    const insets = async (page) => (await ctx.newCDPSession(page)).send('Emulation.setSafeAreaInsetsOverride', { insets: c.insets });
+    const game = await open(browser, base, { context: ctx, query: '?test=1&game=bouncer&scene=SkyClouds', waitForAd: false, before: insets });
+    await game.page.waitForFunction(() => document.getElementById('control-jump').getBoundingClientRect().width > 0, null, { timeout: 30000 });
+    const safe = { left: c.insets.left, top: c.insets.top, right: c.viewport.width - c.insets.right, bottom: c.viewport.height - c.insets.bottom };
+    const boxes = await game.page.evaluate(() => ['canvas', 'control-left', 'control-right', 'control-dive', 'control-jump'].map((id) => {
+      const r = document.getElementById(id).getBoundingClientRect();
+      return { id, left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+    }));
+    for (const b of boxes) {
+      expect(b.right > b.left && b.left >= safe.left && b.top >= safe.top && b.right <= safe.right && b.bottom <= safe.bottom,
+        `${c.name}: ${b.id} ${JSON.stringify(b)} outside the safe area ${JSON.stringify(safe)}`);
+    }
+    const canvas = boxes[0];
+    if (c.name === 'portrait') {
+      expectEq([canvas.left, canvas.top, canvas.right, canvas.bottom], [safe.left, safe.top, safe.right, safe.bottom], 'portrait: the canvas fills the safe area');
+    } else {
+      expect(Math.abs((canvas.right - canvas.left) / (canvas.bottom - canvas.top) - 9 / 16) < 0.01, `landscape: a 9:16 box: ${JSON.stringify(canvas)}`);
+    }
+    const pixels = await game.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    expectEq(pixels, [Math.round((canvas.right - canvas.left) * 2), Math.round((canvas.bottom - canvas.top) * 2)], `${c.name}: the canvas's pixels`);
+    expectEq(game.errors, [], 'page errors');
+    await ctx.close();
+  }
 });
 
 // --- run ------------------------------------------------------------------------------------
