@@ -6,7 +6,9 @@
 //
 // Its peer, in the same program: the same bodies copied into a bare Box2D world, the wall moved
 // with SetTransform and its overlaps tracked by hand (Box2D makes no contact between two static
-// bodies). BM_StaircaseVsRawBox2D runs both in alternating blocks and reports the ratio.
+// bodies). BM_StaircaseVsRawBox2D runs both in alternating blocks and reports the ratio. With only
+// static bodies the engine runs Box2D's pair search instead of its whole step (nothing can move
+// or touch); BM_StaircaseVsRawPairSearch compares it with a bare world doing the same.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -141,11 +143,13 @@ struct RawStaircase {
     float top = 0.0f;
     float x = 0.0f;
     long long contacts = 0;
+    bool pairSearchOnly = false;  // the pair search instead of the whole step
 
-    explicit RawStaircase(const EngineStaircase& from)
+    explicit RawStaircase(const EngineStaircase& from, bool pairsOnly = false)
         : world(std::make_unique<b2World>(from.world->state().world->GetGravity())),
           slope(from.slope),
-          top(from.top) {
+          top(from.top),
+          pairSearchOnly(pairsOnly) {
         for (b2Body* b = from.world->state().world->GetBodyList(); b; b = b->GetNext()) {
             b2BodyDef def;
             def.type = b->GetType();
@@ -187,8 +191,12 @@ struct RawStaircase {
     void Step() {
         x = x > top ? 0.0f : x + kWallSpeed;
         wall->SetTransform({x, slope * x}, 0.0f);
-        world->Step(kPhysicsStep, engine::physics_detail::PhysicsState::kVelocityIterations,
-                    engine::physics_detail::PhysicsState::kPositionIterations);
+        if (pairSearchOnly) {
+            const_cast<b2ContactManager&>(world->GetContactManager()).FindNewContacts();
+        } else {
+            world->Step(kPhysicsStep, engine::physics_detail::PhysicsState::kVelocityIterations,
+                        engine::physics_detail::PhysicsState::kPositionIterations);
+        }
         previous.swap(overlaps);
         overlaps.clear();
         const b2Fixture& trigger = *wall->GetFixtureList();
@@ -237,6 +245,15 @@ void BM_StaircaseVsRawBox2D(benchmark::State& state) {
     state.counters["same_contacts"] = stairs.contacts == raw.contacts ? 1.0 : 0.0;
 }
 BENCHMARK(BM_StaircaseVsRawBox2D)->Iterations(200);
+
+// The same against a bare world that, like the engine's, only runs the pair search.
+void BM_StaircaseVsRawPairSearch(benchmark::State& state) {
+    EngineStaircase stairs;
+    RawStaircase raw(stairs, true);
+    RunBlockRatio(state, 200, [&] { stairs.Step(); }, [&] { raw.Step(); });
+    state.counters["same_contacts"] = stairs.contacts == raw.contacts ? 1.0 : 0.0;
+}
+BENCHMARK(BM_StaircaseVsRawPairSearch)->Iterations(200);
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// The tween service against tweeny doing the same work: one eased (quadratic out) float written
+// The tween service against tweeny doing the same work, and against a bare struct-of-arrays loop: one eased (quadratic out) float written
 // per tween per advance, tweens looping forever so that they keep running. Frames are 16 ms;
 // tweeny counts time in integer steps, so it gets 16 steps of a 1000-step tween.
 //
@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <tweeny/tweeny.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -68,6 +69,42 @@ struct TweenyLoops {
     std::vector<float> values;
 };
 
+// The floor: the same work as a bare struct-of-arrays loop, one array per field. Each frame adds
+// the delta to a double clock, wraps it at the end of the loop, eases quadratic out and stores
+// the float, as the service's short path does for a looping float variable.
+struct BareLoops {
+    explicit BareLoops(std::size_t count)
+        : values(count, 0.0f),
+          elapsed(count, 0.0),
+          duration(count, kDuration),
+          inverseDuration(count, 1.0f / kDuration),
+          from(count, 0.0f),
+          to(count, 1.0f),
+          target(count) {
+        for (std::size_t i = 0; i < count; ++i) target[i] = &values[i];
+        for (int i = 0; i < kWarmUpFrames; ++i) Advance();
+    }
+    void Advance() {
+        const std::size_t n = values.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            double e = elapsed[i] + static_cast<double>(kDelta);
+            if (e + TweenService::kFinishEpsilon >= duration[i]) e = std::max(0.0, e - duration[i]);
+            elapsed[i] = e;
+            const float t = std::min(1.0f, static_cast<float>(e) * inverseDuration[i]);
+            const float k = t * (2.0f - t);
+            *target[i] = from[i] + k * (to[i] - from[i]);
+        }
+    }
+
+    std::vector<float> values;
+    std::vector<double> elapsed;
+    std::vector<double> duration;
+    std::vector<float> inverseDuration;
+    std::vector<float> from;
+    std::vector<float> to;
+    std::vector<float*> target;
+};
+
 template <class Loops>
 void BM_Advance(benchmark::State& state) {
     Loops loops(static_cast<std::size_t>(state.range(0)));
@@ -82,7 +119,7 @@ void BM_Advance(benchmark::State& state) {
 }
 
 void BM_Advance_Stepfall(benchmark::State& state) { BM_Advance<StepfallLoops>(state); }
-BENCHMARK(BM_Advance_Stepfall)->Arg(1)->Arg(100)->Arg(10000);
+BENCHMARK(BM_Advance_Stepfall)->Arg(1)->Arg(100)->Arg(10000)->Arg(100000);
 
 void BM_Advance_Tweeny(benchmark::State& state) { BM_Advance<TweenyLoops>(state); }
 BENCHMARK(BM_Advance_Tweeny)->Arg(1)->Arg(100)->Arg(10000);
@@ -105,6 +142,27 @@ void BM_AdvanceVsTweeny(benchmark::State& state) {
     benchmark::DoNotOptimize(tweeny.values.data());
 }
 BENCHMARK(BM_AdvanceVsTweeny)->Arg(1)->Arg(100)->Arg(10000);
+
+// The service against the bare loop in alternating blocks of one run, at a size that stays in the
+// first-level cache and at one that does not: `ratio` is the service's advance time over the
+// bare loop's.
+void BM_AdvanceVsBareLoop(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    StepfallLoops stepfall(count);
+    BareLoops bare(count);
+    auto ours = [&] {
+        stepfall.Advance();
+        benchmark::ClobberMemory();
+    };
+    auto floor = [&] {
+        bare.Advance();
+        benchmark::ClobberMemory();
+    };
+    RunBlockRatio(state, count >= 10000 ? 2 : 1000, ours, floor);
+    benchmark::DoNotOptimize(stepfall.values.data());
+    benchmark::DoNotOptimize(bare.values.data());
+}
+BENCHMARK(BM_AdvanceVsBareLoop)->Arg(100)->Arg(100000);
 
 // Start a tween and kill it at once (100 tweens already running alongside).
 void BM_StartKill_Stepfall(benchmark::State& state) {

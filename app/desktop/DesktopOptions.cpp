@@ -19,6 +19,7 @@ ParsedDesktopOptions ParseDesktopOptions(std::span<const std::string> args) {
     ParsedDesktopOptions result;
     DesktopOptions& o = result.options;
     bool sceneGiven = false;
+    bool speedGiven = false;
     std::string runFlag;  // the first flag given that a replay sets
     auto fail = [&](std::string message) {
         result.error = std::move(message);
@@ -41,7 +42,8 @@ ParsedDesktopOptions ParseDesktopOptions(std::span<const std::string> args) {
             continue;
         }
         static constexpr std::string_view kValued[] = {"--window", "--prefs",  "--ads",   "--screenshot", "--frames",
-                                                       "--script", "--seed",   "--trace", "--scene", "--game", "--replay"};
+                                                       "--script", "--seed",   "--trace", "--scene", "--game", "--replay",
+                                                       "--speed"};
         if (std::find(std::begin(kValued), std::end(kValued), flag) == std::end(kValued))
             return fail("stepfall: unknown flag '" + flag + "' (see --help)");
         if (!inlineValue) {
@@ -63,6 +65,11 @@ ParsedDesktopOptions ParseDesktopOptions(std::span<const std::string> args) {
         } else if (flag == "--frames") {
             if (!session::ParseWhole(value, 1, LONG_MAX, whole)) return fail(Bad(flag, value, "a whole number of frames >= 1"));
             o.frames = static_cast<long>(whole);
+        } else if (flag == "--speed") {
+            if (!session::ParseWhole(value, 1, kMaxReplaySpeed, whole))
+                return fail(Bad(flag, value, "a whole number of game frames a window frame, 1 to 16"));
+            o.speed = static_cast<int>(whole);
+            speedGiven = true;
         } else if (flag == "--seed") {
             if (!session::ParseSeed(value, o.seed)) return fail(Bad(flag, value, "a whole number >= 0"));
         } else if (value.empty()) {
@@ -88,6 +95,7 @@ ParsedDesktopOptions ParseDesktopOptions(std::span<const std::string> args) {
     if (!sceneGiven && o.game == "bouncer") o.scene = "Title";
     if (!o.replayPath.empty() && !runFlag.empty())
         return fail("stepfall: " + runFlag + " cannot be given with --replay (the replay file sets the run)");
+    if (speedGiven && o.replayPath.empty()) return fail("stepfall: --speed is for watching a replay (--replay FILE)");
     if (!o.screenshotPath.empty() && o.frames < 0 && o.replayPath.empty())
         return fail("stepfall: --screenshot needs --frames N");
     return result;
@@ -117,6 +125,8 @@ const char* DesktopUsage() {
            "  --scene NAME          scene of that game to load (default: its first, Game or Title)\n"
            "  --replay FILE         watch a replay file (F5 keeps the run played as one); it sets\n"
            "                        the run, so none of the flags above that change it may come with it\n"
+           "  --speed N             with --replay: N game frames a window frame, 1 to 16 (default 1);\n"
+           "                        while watching, Up or + doubles the speed, Down or - halves it\n"
            "  --help                this text\n"
            "Exit codes: 0 done, 1 the game could not start, 2 bad command line or script.\n";
 }

@@ -5,6 +5,8 @@
 
 namespace desktop {
 
+inline constexpr int kMaxReplaySpeed = 16;  // --speed: game frames a window frame at most
+
 // What one start of the desktop game does; every member holds the command line's default.
 struct DesktopOptions {
     int width = 540;               // window (or screenshot) pixels; portrait
@@ -24,6 +26,7 @@ struct DesktopOptions {
     bool audio = true;             // false (--mute): no audio device
     bool windowGiven = false;      // --window was on the command line
     std::string replayPath;        // non-empty: watch this replay file (it sets the run)
+    int speed = 1;                 // watching a replay: game frames a window frame, 1 to 16
     bool help = false;             // print the usage and exit
 };
 

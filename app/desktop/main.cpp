@@ -49,6 +49,14 @@ const char* TraceClash(const desktop::DesktopOptions& o, const platform::sdl::Fr
 }
 
 // The screenshot is written last, over whatever the path names: never over the run's own files.
+// The screen size of a replay's last frame.
+session::ReplayScreen LastScreen(const session::Replay& replay) {
+    session::ReplayScreen last{0, replay.screenWidth, replay.screenHeight};
+    for (const session::ReplayScreen& s : replay.screens)
+        if (s.frame < replay.frames) last = s;
+    return last;
+}
+
 const char* ScreenshotClash(const desktop::DesktopOptions& o, const platform::sdl::FrontEndDef& def) {
     if (o.screenshotPath.empty()) return nullptr;
     if (!def.prefsPath.empty() && session::SameFile(o.screenshotPath, def.prefsPath)) return "preferences file";
@@ -116,9 +124,13 @@ int main(int argc, char** argv) {
         options.seed = replay.replay.seed;
         options.frames = replay.replay.frames;
         options.ads = replay.replay.adsReady;
-        if (!options.windowGiven) {
-            options.width = std::max(16, std::min(16384, replay.replay.screenWidth));
-            options.height = std::max(16, std::min(16384, replay.replay.screenHeight));
+        // The watcher draws each frame at the replay's screen size; a screenshot keeps the last
+        // frame, so its picture takes the size that frame had (the window may have been resized).
+        const bool screenshot = !options.screenshotPath.empty();
+        if (!options.windowGiven || screenshot) {
+            const session::ReplayScreen last = LastScreen(replay.replay);
+            options.width = std::max(16, std::min(16384, screenshot ? last.width : replay.replay.screenWidth));
+            options.height = std::max(16, std::min(16384, screenshot ? last.height : replay.replay.screenHeight));
         }
         script.commands = std::move(replay.commands);
     }
@@ -126,6 +138,8 @@ int main(int argc, char** argv) {
 
     platform::sdl::FrontEndDef def = FrontEndDefFor(options);
     def.watchOnly = replaying;
+    def.replaySpeed = options.speed;
+    static_assert(desktop::kMaxReplaySpeed == platform::sdl::FrontEnd::kMaxReplaySpeed);
     // A trace written over the preferences or the script would destroy the game's own input.
     if (const char* clash = TraceClash(options, def)) {
         std::fprintf(stderr, "stepfall: --trace: '%s' is the %s\n", options.tracePath.c_str(), clash);

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "game/bouncer/BouncerNames.h"
+#include "game/bouncer/ControlsHint.h"
 #include "game/bouncer/PlayerController.h"
 
 // The page's part (index.html): shows or hides the controls over the canvas.
@@ -42,6 +43,8 @@ void TouchControls::SceneLoaded() {
     if (!enabled_) return;
     const auto* player = engine::FindObjectOfType<game::PlayerController>();
     Show(player && player->isActiveAndEnabled());
+    // The level's hint then names these controls rather than keys.
+    if (auto* hint = engine::FindObjectOfType<game::ControlsHint>()) hint->UseTouchText(true);
 }
 
 void TouchControls::Show(bool shown) {

@@ -49,5 +49,6 @@ void DrawIconLock(Painter& p);
 void DrawIconArrowLeft(Painter& p);
 void DrawIconArrowRight(Painter& p);
 void DrawIconSound(Painter& p);
+void DrawIconSoundMuted(Painter& p);
 
 }  // namespace content::art

@@ -60,6 +60,7 @@ std::vector<SpriteArt> BuildCatalog() {
         {kIconArrowLeft, {1.0f, 1.0f}, &DrawIconArrowLeft},
         {kIconArrowRight, {1.0f, 1.0f}, &DrawIconArrowRight},
         {kIconSound, {1.0f, 1.0f}, &DrawIconSound},
+        {kIconSoundMuted, {1.0f, 1.0f}, &DrawIconSoundMuted},
     };
     AddMasks(all, std::make_integer_sequence<int, kMaskCount>{});
     AppendBouncerArt(all);

@@ -45,5 +45,6 @@ inline constexpr const char* kIconLock = "icon_lock";
 inline constexpr const char* kIconArrowLeft = "icon_arrow_left";
 inline constexpr const char* kIconArrowRight = "icon_arrow_right";
 inline constexpr const char* kIconSound = "icon_sound";
+inline constexpr const char* kIconSoundMuted = "icon_sound_muted";  // the speaker crossed out
 
 }  // namespace content::sprites

@@ -171,4 +171,11 @@ void DrawIconSound(Painter& p) {
     DrawIcon(p, Union(speaker, waves), kWhite);
 }
 
+// The same speaker, a cross where the waves were.
+void DrawIconSoundMuted(Painter& p) {
+    const Polygon speaker{{{-0.36f, -0.12f}, {-0.18f, -0.12f}, {0.04f, -0.32f}, {0.04f, 0.32f}, {-0.18f, 0.12f}, {-0.36f, 0.12f}}};
+    const auto cross = Union(Capsule{{0.14f, -0.16f}, {0.4f, 0.16f}, 0.05f}, Capsule{{0.14f, 0.16f}, {0.4f, -0.16f}, 0.05f});
+    DrawIcon(p, Union(speaker, cross), kWhite);
+}
+
 }  // namespace content::art

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIInput.h"
+#include "game/bouncer/ControlsHint.h"
 #include "game/bouncer/MenuKeys.h"
 #include "game/bouncer/MenuPieces.h"
 
@@ -230,6 +231,16 @@ void AddLevelMenuButton(engine::Scene& scene) {
     ui.Label("Caption", button.transform(), {0.0f, 0.0f}, ui.Square(0.12f), "II", ui.Font(0.03f), kInkText);
     button.onClick.AddListener(root.GetComponent<game::clickbutton>(), &C::ClickMenu);
     root.GetComponent<game::MenuKeys>()->cancel = &button;  // Escape opens the menu
+
+    // How to play, on a dark pill in the upper middle, where it covers none of the level's way.
+    auto& hint = ui.Element("ControlsHint", root.transform(), ui.At(0.0f, 0.27f), ui.Size(0.84f, 0.13f));
+    auto& pill = hint.AddComponent<engine::Image>();
+    pill.sprite = art::GetSprite(sprites::kHudPill);
+    pill.raycastTarget = false;  // a tap anywhere plays on, and also sends the hint away
+    auto& controls = hint.AddComponent<game::ControlsHint>();
+    controls.text = &ui.Label("Text", hint.transform(), {0.0f, 0.0f}, ui.Size(0.8f, 0.12f), "", ui.Font(0.022f));
+    controls.keyboardText = "A/D or Left/Right: run\nSpace, W or Up: jump (twice)\nS or Down: dive";
+    controls.touchText = "Hold \u25C0 or \u25B6 to run\n\u25B2 jumps (twice)\n\u25BC dives";
 }
 
 }  // namespace content

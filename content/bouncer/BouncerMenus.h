@@ -42,7 +42,8 @@ void BuildLogin(engine::Scene& scene);
 // The showcase: the selected monster, arrows to page through the ten, menu.
 void BuildCharacter(engine::Scene& scene);
 
-// A small "Menu" button in a level's top-left corner, on the level's own canvas.
+// A small "Menu" button in a level's top-left corner, on the level's own canvas, and the
+// level's controls hint (game::ControlsHint) below it.
 void AddLevelMenuButton(engine::Scene& scene);
 
 }  // namespace content

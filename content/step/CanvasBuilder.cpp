@@ -21,8 +21,10 @@
 #include "game/step/ui/AnimationTransitionManager.h"
 #include "game/step/ui/ButtonAnimation.h"
 #include "game/step/ui/CanvasManager.h"
+#include "game/step/ui/DiamondCounter.h"
 #include "game/step/ui/SoundToggle.h"
 #include "game/step/ui/ToggleButton.h"
+#include "game/step/ui/TogglePicture.h"
 
 namespace content {
 namespace {
@@ -163,8 +165,8 @@ private:
         return button;
     }
 
-    // The sound switch: on = sound off (the button shows pressed, greyed); bound to the sound
-    // manager, which keeps the choice in the store.
+    // The sound switch: on = sound off (the button shows pressed, greyed, a crossed-out
+    // speaker); bound to the sound manager, which keeps the choice in the store.
     void SoundToggle(engine::Transform& group, Vec2 centre, float side) {
         const Vec2 size = ui_.Square(side);
         auto& object = ui_.Element(buttons::kSoundToggle, group, centre, size);
@@ -175,9 +177,12 @@ private:
         look.normalColor = kSoundOnTint;
         look.pressedColor = kSoundOffTint;
         look.image = &image;
+        auto& picture = object.AddComponent<game::TogglePicture>();
         object.AddComponent<game::SoundToggle>();
         Animate(toggle);
-        ui_.Picture("Icon", object.transform(), {0.0f, size.y * 0.03f}, size * 0.5f, sprites::kIconSound);
+        picture.image = &ui_.Picture("Icon", object.transform(), {0.0f, size.y * 0.03f}, size * 0.5f, sprites::kIconSound);
+        picture.spriteOn = art::GetSprite(sprites::kIconSoundMuted);  // on = sound off
+        picture.spriteOff = art::GetSprite(sprites::kIconSound);
         ui_.Label("Caption", object.transform(), {0.0f, -size.y * 0.62f}, {size.x * 1.6f, ui_.Font(0.03f) * 1.2f},
                   "Sound", ui_.Font(0.026f));
     }
@@ -234,15 +239,28 @@ private:
         group.blocksRaycasts = false;
         canvas_->canvasGroupMaskShop = &group;
         shop.gameObject().AddComponent<engine::Image>().color = kShopDim;
-        ui_.Picture("ShopCard", shop, ui_.At(0.0f, 0.0f), ui_.Size(0.83f, 0.57f), sprites::kPanelCard,
-                    colors::kWhite, true);
-        ui_.Picture("ShopRibbon", shop, ui_.At(0.0f, 0.27f), ui_.Size(0.78f, 0.09f), sprites::kRibbon, kMaskTint);
-        ui_.Label("ShopTitle", shop, ui_.At(0.0f, 0.275f), ui_.Size(0.5f, 0.06f), "MASKS", ui_.Font(0.04f));
-        ui_.Label("ShopHint", shop, ui_.At(0.0f, -0.235f), ui_.Size(0.75f, 0.05f), "Collect diamonds to unlock masks",
-                  ui_.Font(0.024f), colors::kInk);
+        const float top = 0.5f * mask_shop::kCardHeight;
+        ui_.Picture("ShopCard", shop, ui_.At(0.0f, 0.0f), ui_.Size(mask_shop::kCardWidth, mask_shop::kCardHeight),
+                    sprites::kPanelCard, colors::kWhite, true);
+        ui_.Picture("ShopRibbon", shop, ui_.At(0.0f, top - 0.03f), ui_.Size(0.78f, 0.09f), sprites::kRibbon, kMaskTint);
+        ui_.Label("ShopTitle", shop, ui_.At(0.0f, top - 0.025f), ui_.Size(0.5f, 0.06f), "MASKS", ui_.Font(0.04f));
+        ShopDiamonds(shop, ui_.At(0.0f, top - 0.115f));
+        // Two short lines, well inside the card whatever font the page finds.
+        ui_.Label("ShopHint", shop, ui_.At(0.0f, -top + 0.055f), ui_.Size(0.7f, 0.06f),
+                  "Collect diamonds\nto unlock masks", ui_.Font(0.022f), colors::kInk);
         BuildMaskCarousel(ui_, shop);
-        canvas_->buttonCloseMask = &RoundButton(buttons::kCloseMaskShop, shop, ui_.At(0.36f, 0.255f), 0.13f, kLifeTint,
-                                                sprites::kIconClose, nullptr);
+        canvas_->buttonCloseMask = &RoundButton(buttons::kCloseMaskShop, shop, ui_.At(0.37f, top - 0.045f), 0.13f,
+                                                kLifeTint, sprites::kIconClose, nullptr);
+    }
+
+    // The diamonds the player has, on the card: the dimmed HUD behind it is hard to read.
+    void ShopDiamonds(engine::Transform& shop, Vec2 centre) {
+        const Vec2 pill = ui_.Size(0.3f, 0.042f);
+        ui_.Picture("ShopDiamondsPill", shop, centre, pill, sprites::kHudPill);
+        ui_.Picture("ShopDiamondsIcon", shop, {centre.x - pill.x * 0.34f, centre.y}, ui_.Square(0.07f), sprites::kIconDiamond);
+        engine::Text& label = ui_.Label("ShopDiamonds", shop, {centre.x + pill.x * 0.1f, centre.y}, {pill.x * 0.62f, pill.y},
+                                        "x 0", ui_.Font(0.024f));
+        shop.gameObject().AddComponent<game::DiamondCounter>().text = &label;
     }
 
     // A button with a caption across it.

@@ -11,10 +11,14 @@ class UiKit;
 }
 
 // The mask shop's carousel: one icon per mask of the player's mask list, the two arrows, and
-// each icon's mask image, name, padlock and select button. Built into the shop panel `shop`.
+// each icon's mask image, name, padlock, select button and the mark of the chosen mask. Built into the shop panel `shop`.
 void BuildMaskCarousel(ui::UiKit& ui, engine::Transform& shop);
 
 namespace mask_shop {
+
+// The shop's card, as fractions of the screen: its width (of the width) and height (of the height).
+inline constexpr float kCardWidth = 0.86f;
+inline constexpr float kCardHeight = 0.6f;
 
 // Every icon's name, which is also its preferences key, starts with this: no other key of the
 // store can equal an icon's, and the icons' names differ by their masks' names.

@@ -5,11 +5,6 @@
 
 namespace engine {
 
-std::vector<ObjectRegistry::Slot>& ObjectRegistry::Slots() {
-    static std::vector<Slot> slots(1);  // slot 0 stays unused so a zero id is always empty
-    return slots;
-}
-
 std::vector<std::uint32_t>& ObjectRegistry::FreeList() {
     static std::vector<std::uint32_t> free;
     return free;

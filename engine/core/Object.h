@@ -41,7 +41,12 @@ private:
         Object* object = nullptr;
         std::uint32_t generation = 1;
     };
-    static std::vector<Slot>& Slots();
+    // Inline so that Resolve, on every owner check of a pass, costs no call. Made on first use,
+    // so objects constructed during static initialisation find it ready.
+    static std::vector<Slot>& Slots() {
+        static std::vector<Slot> slots(1);  // slot 0 stays unused so a zero id is always empty
+        return slots;
+    }
     static std::vector<std::uint32_t>& FreeList();
 
     static inline std::uint64_t deaths_ = 0;

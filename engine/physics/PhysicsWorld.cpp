@@ -476,11 +476,15 @@ void PhysicsWorld::Sync() {
     auto& s = *state_;
     WakeAround wake(*s.world);
     bool anyDynamic = false;
+    bool anyMoving = false;
     for (std::size_t i = 0; i < s.bodies.size(); ++i) {
         if (!s.bodies[i].owner) continue;
         SyncBody(s, static_cast<int>(i), wake);
-        anyDynamic = anyDynamic || s.bodies[i].body->GetType() == b2_dynamicBody;
+        const b2BodyType type = s.bodies[i].body->GetType();
+        anyDynamic = anyDynamic || type == b2_dynamicBody;
+        anyMoving = anyMoving || type != b2_staticBody;
     }
+    s.anyMovingBody = anyMoving;
     wake.SetNeeded(anyDynamic);
     for (std::size_t k = 0; k < s.liveColliders.size(); ++k) {
         const int i = s.liveColliders[k];
@@ -497,7 +501,18 @@ void PhysicsWorld::Sync() {
 void PhysicsWorld::Step(float dt) {
     auto& s = *state_;
     Sync();
-    if (dt > 0.0f) s.world->Step(dt, PhysicsState::kVelocityIterations, PhysicsState::kPositionIterations);
+    if (dt > 0.0f) {
+        if (s.anyMovingBody) {
+            s.world->Step(dt, PhysicsState::kVelocityIterations, PhysicsState::kPositionIterations);
+        } else {
+            // Only static bodies: Box2D's step would move nothing, make no contact (two static
+            // bodies never touch) and spend its time in the bookkeeping around its solver and its
+            // timers. What it must still do is its pair search, which empties the broadphase's
+            // list of moved proxies. The contact manager is reached through the world's const
+            // accessor; the world itself is not const.
+            const_cast<b2ContactManager&>(s.world->GetContactManager()).FindNewContacts();
+        }
+    }
     WriteBack(s);
     TrackNonDynamicTriggers(s);
 }

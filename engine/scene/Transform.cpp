@@ -54,6 +54,18 @@ void Transform::MarkChanged() {
 
 void Transform::SetPosition(Vec3 p) { Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p); }
 
+void Transform::SetPositionX(float x) {
+    Vec3 p = parent_ ? GetPosition() : localPosition_;
+    p.x = x;
+    SetPosition(p);
+}
+
+void Transform::SetPositionY(float y) {
+    Vec3 p = parent_ ? GetPosition() : localPosition_;
+    p.y = y;
+    SetPosition(p);
+}
+
 void Transform::SetRotation(Quat q) { Assign(localRotation_, parent_ ? parent_->GetRotation().Inverse() * q : q); }
 
 void Transform::DetachFromParent() {

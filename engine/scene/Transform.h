@@ -27,6 +27,10 @@ public:
     // World placement, cached: computed again only after this transform or an ancestor changed.
     Vec3 GetPosition() const { return World().position; }
     void SetPosition(Vec3 p);
+    // One world coordinate, the others kept. A root's world position is its local one, so a
+    // root writes it directly, without computing its world placement first.
+    void SetPositionX(float x);
+    void SetPositionY(float y);
     Quat GetRotation() const { return World().rotation; }
     void SetRotation(Quat q);
     // Product of the scales down the hierarchy (ignores rotation shear).

@@ -16,19 +16,9 @@ constexpr TweenProperty kPosition{
     [](void* p, float* out) { TweenValue<Vec3>::ToFloats(T(p).GetPosition(), out); },
     [](void* p, const float* in) { T(p).SetPosition(TweenValue<Vec3>::FromFloats(in)); }, 3};
 constexpr TweenProperty kPositionX{[](void* p, float* out) { out[0] = T(p).GetPosition().x; },
-                                   [](void* p, const float* in) {
-                                       Vec3 v = T(p).GetPosition();
-                                       v.x = in[0];
-                                       T(p).SetPosition(v);
-                                   },
-                                   1};
+                                   [](void* p, const float* in) { T(p).SetPositionX(in[0]); }, 1};
 constexpr TweenProperty kPositionY{[](void* p, float* out) { out[0] = T(p).GetPosition().y; },
-                                   [](void* p, const float* in) {
-                                       Vec3 v = T(p).GetPosition();
-                                       v.y = in[0];
-                                       T(p).SetPosition(v);
-                                   },
-                                   1};
+                                   [](void* p, const float* in) { T(p).SetPositionY(in[0]); }, 1};
 constexpr TweenProperty kLocalPosition{
     [](void* p, float* out) { TweenValue<Vec3>::ToFloats(T(p).GetLocalPosition(), out); },
     [](void* p, const float* in) { T(p).SetLocalPosition(TweenValue<Vec3>::FromFloats(in)); }, 3};

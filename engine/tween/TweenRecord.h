@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/InlineFunction.h"
@@ -20,43 +21,51 @@ enum class TweenKind : std::uint8_t {
 
 enum class ShortPath : std::uint8_t { None, Write, FloatVariable };
 
-struct TweenRecord {
-    TweenProperty property;
+struct alignas(64) TweenRecord {
+    // The first cache line holds all that the short path of a float variable's tween reads and
+    // writes, so that a pass over many of them reads one line each.
     void* target = nullptr;
-    alignas(16) float from[4] = {};
-    alignas(16) float to[4] = {};
     double elapsed = 0.0;   // seconds into the current loop; negative while the delay runs
     double duration = 0.0;  // seconds of one loop
     float inverseDuration = 0.0f;  // 1 / duration (0 for a zero duration), saves a divide per advance
-    float overshoot = kDefaultOvershoot;
+    // Set when the next advance is the plain case: a running value tween on a forward leg and no
+    // OnUpdate (an owner is checked inline). Such tweens take the short path through Advance, and
+    // one of a float variable (kFloatVariable) stores its value there without the property's call.
+    ShortPath simple = ShortPath::None;
+    TimeMode timeMode = TimeMode::Game;
+    Ease ease = kDefaultEase;
+    bool owned = false;  // an owner is set, whose death ends the tween
+    alignas(16) float from[4] = {};
+    alignas(16) float to[4] = {};
+
+    // The rest, read when a tween starts, ends, wraps or takes the full step.
+    void (*read)(void* target, float* out) = nullptr;        // the property's, see TweenProperty
+    void (*write)(void* target, const float* in) = nullptr;
+    float overshoot = kDefaultOvershoot;  // the back eases only
     int loops = 1;      // total loops, -1 forever
     int loopsDone = 0;  // loops completed; for endless loops only its parity is kept
     std::uint32_t generation = 1;  // moves on when the tween ends; never 0
     std::uint32_t bornFrame = 0;   // the service's frame when the tween started
+    std::uint32_t index = 0;       // the record's slot in the pool, fixed when it is made
     const void* key = nullptr;
     ObjectId owner;
     TweenKind kind = TweenKind::Value;
-    Ease ease = kDefaultEase;
     LoopType loopType = LoopType::Restart;
-    TimeMode timeMode = TimeMode::Game;
     bool live = false;       // running; false once killed or completed
     bool started = false;    // delay over and start value read
     bool hasOnUpdate = false;
-    // Set when the next advance is the plain case: a running value tween on a forward leg, no
-    // owner to check and no OnUpdate. Such tweens take the short path through Advance, and one
-    // of a float variable (kFloatVariable) stores its value there without the property's call.
-    ShortPath simple = ShortPath::None;
 
     // Recomputes `simple`; call after changing any field it depends on.
     void RefreshSimple() {
-        const bool plain = live && started && !owner && !hasOnUpdate && kind == TweenKind::Value &&
+        const bool plain = live && started && !hasOnUpdate && kind == TweenKind::Value &&
                            !(loopType == LoopType::Yoyo && (loopsDone & 1));
         simple = !plain                                   ? ShortPath::None
-                 : property.write == kFloatVariable.write ? ShortPath::FloatVariable
+                 : write == kFloatVariable.write ? ShortPath::FloatVariable
                                                           : ShortPath::Write;
     }
 };
-static_assert(sizeof(TweenRecord) <= 128, "keep the per-advance state within two cache lines");
+static_assert(sizeof(TweenRecord) == 128, "two cache lines a record");
+static_assert(offsetof(TweenRecord, to) + sizeof(TweenRecord::to) <= 64, "the short path's fields in the first line");
 
 // A float read and written through callables instead of a property's function pointers.
 struct FloatAccessors {

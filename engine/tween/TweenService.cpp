@@ -28,7 +28,7 @@ constexpr TweenProperty kFloatAccessors{
 };
 
 bool OwnerDied(const tween_detail::TweenRecord& r) {
-    return r.owner && ObjectRegistry::Resolve(r.owner) == nullptr;
+    return r.owned && ObjectRegistry::Resolve(r.owner) == nullptr;
 }
 
 }  // namespace
@@ -138,9 +138,11 @@ Tween TweenService::Start(TweenKind kind, const TweenProperty& property, void* t
     const std::uint32_t generation = r.generation;
     r = Record{};
     r.generation = generation;
+    r.index = index;
     r.bornFrame = frame_;
     r.kind = kind;
-    r.property = property;
+    r.read = property.read;
+    r.write = property.write;
     r.target = target;
     r.key = target;
     r.duration = std::max(0.0f, duration);
@@ -156,7 +158,7 @@ std::uint32_t TweenService::Acquire() {
     }
     const std::uint32_t index = free_.back();
     free_.pop_back();
-    active_.push_back({&RecordAt(index), index});
+    active_.push_back(&RecordAt(index));
     ++liveCount_;
     return index;
 }
@@ -164,10 +166,15 @@ std::uint32_t TweenService::Acquire() {
 void TweenService::AddChunk() {
     const auto base = static_cast<std::uint32_t>(chunks_.size() * kChunkSize);
     chunks_.push_back(std::make_unique<Chunk>());
-    // Every record is in at most one of the lists, so neither ever reallocates mid-pass.
+    for (std::uint32_t i = 0; i < kChunkSize; ++i) chunks_.back()->records[i].index = base + i;
+    // Every record is in at most one of the lists, so neither ever reallocates mid-pass. Grown
+    // geometrically: reserving the exact size on every chunk copied both lists each time.
     const auto capacity = static_cast<std::size_t>(Capacity());
-    free_.reserve(capacity);
-    active_.reserve(capacity);
+    if (active_.capacity() < capacity) {
+        const std::size_t grown = std::max(capacity, 2 * active_.capacity());
+        free_.reserve(grown);
+        active_.reserve(grown);
+    }
     // Reversed so that the lowest index is handed out first.
     for (std::uint32_t i = kChunkSize; i-- > 0;) free_.push_back(base + i);
 }
@@ -179,20 +186,25 @@ namespace {
 // Eases `t` and writes the interpolated value: the one step every value tween takes. Exact at
 // t = 0; `exactEnd` also makes an ease that reaches 1 write `to` itself, which matters on the
 // frames where a loop wraps (inside a loop, where the short path runs, it would be an ulp).
+// The eased progress; only the back eases read the overshoot, which lies past the first line.
+inline float Eased(const tween_detail::TweenRecord& r, float t) {
+    return r.ease >= Ease::InBack ? EaseValue(r.ease, t, r.overshoot) : EaseValue(r.ease, t);
+}
+
 inline void WriteValue(const tween_detail::TweenRecord& r, float t, bool exactEnd) {
-    const float e = EaseValue(r.ease, t, r.overshoot);
+    const float e = Eased(r, t);
     alignas(16) float values[4];
     for (int c = 0; c < 4; ++c) values[c] = r.from[c] + e * (r.to[c] - r.from[c]);
     if (exactEnd && e == 1.0f) {
         for (int c = 0; c < 4; ++c) values[c] = r.to[c];
     }
-    r.property.write(r.target, values);
+    r.write(r.target, values);
 }
 
 // WriteValue's value inside a loop for a tween of a float variable: the same arithmetic on the
 // one component, stored directly.
 inline void WriteFloatVariable(const tween_detail::TweenRecord& r, float t) {
-    const float e = EaseValue(r.ease, t, r.overshoot);
+    const float e = Eased(r, t);
     *static_cast<float*>(r.target) = r.from[0] + e * (r.to[0] - r.from[0]);
 }
 
@@ -217,11 +229,14 @@ void TweenService::Advance(float gameDelta, float realDelta) {
         // Tweens started in this frame (they are the newest, at the end of the list) and those
         // started by callbacks during this pass (appended past `count`) wait for the next frame.
         std::size_t count = active_.size();
-        while (count > 0 && active_[count - 1].record->bornFrame == frame_) --count;
+        while (count > 0 && active_[count - 1]->bornFrame == frame_) --count;
         for (std::size_t i = 0; i < count; ++i) {
-            const std::uint32_t index = active_[i].index;
-            Record& r = *active_[i].record;
+            Record& r = *active_[i];
             if (r.simple != tween_detail::ShortPath::None) [[likely]] {
+                if (OwnerDied(r)) [[unlikely]] {
+                    MarkDead(r.index, r);
+                    continue;
+                }
                 r.elapsed += deltas[static_cast<int>(r.timeMode)];
                 if (r.elapsed + kFinishEpsilon < r.duration) [[likely]] {
                     // Short of the loop's end, so t < 1 but for rounding: no clamp needed.
@@ -230,11 +245,11 @@ void TweenService::Advance(float gameDelta, float realDelta) {
                         WriteFloatVariable(r, t);
                     else
                         WriteValue(r, t, false);
-                } else if (!EndLoop(index, r)) {
-                    Render(index, r);
+                } else if (!EndLoop(r.index, r)) {
+                    Render(r.index, r);
                 }
             } else if (r.live) {
-                Step(index, r, deltas[static_cast<int>(r.timeMode)]);
+                Step(r.index, r, deltas[static_cast<int>(r.timeMode)]);
             }
         }
     }
@@ -246,7 +261,7 @@ void TweenService::Advance(float gameDelta, float realDelta) {
 // Everything that is not the short path: the owner check, the delay and start, callbacks,
 // backward legs, shakes and delayed calls.
 void TweenService::Step(std::uint32_t index, Record& r, double delta) {
-    if (r.owner && ObjectRegistry::Resolve(r.owner) == nullptr) {
+    if (OwnerDied(r)) {
         MarkDead(index, r);
         return;
     }
@@ -293,9 +308,9 @@ void TweenService::Render(std::uint32_t index, Record& r) {
             break;
         }
         case TweenKind::Shake: {
-            const Vec3 offset = ExtrasAt(index).shake.OffsetAt(EaseValue(r.ease, LoopProgress(r), r.overshoot));
+            const Vec3 offset = ExtrasAt(index).shake.OffsetAt(Eased(r, LoopProgress(r)));
             const float values[4] = {r.from[0] + offset.x, r.from[1] + offset.y, r.from[2] + offset.z, 0.0f};
-            r.property.write(r.target, values);
+            r.write(r.target, values);
             break;
         }
         case TweenKind::Call:
@@ -309,14 +324,14 @@ void TweenService::Begin(std::uint32_t index, Record& r) {
     const Extras& extras = ExtrasAt(index);
     switch (r.kind) {
         case TweenKind::Value:
-            assert(extras.fromSet || r.property.read);
-            if (!extras.fromSet) r.property.read(r.target, r.from);
+            assert(extras.fromSet || r.read);
+            if (!extras.fromSet) r.read(r.target, r.from);
             if (extras.relative) {
                 for (int c = 0; c < 4; ++c) r.to[c] += r.from[c];
             }
             break;
         case TweenKind::Shake:
-            r.property.read(r.target, r.from);
+            r.read(r.target, r.from);
             ExtrasAt(index).shake.Restart();
             break;
         case TweenKind::Call:
@@ -341,7 +356,7 @@ void TweenService::Complete(std::uint32_t index, Record& r) {
                                   (r.loopType == LoopType::Yoyo && r.loops > 0 && ((r.loops - 1) & 1));
         float values[4];
         std::memcpy(values, endsBackward ? r.from : r.to, sizeof values);
-        r.property.write(r.target, values);
+        r.write(r.target, values);
         if (!r.live) return;  // the write itself ended the tween
     }
     if (r.hasOnUpdate) {
@@ -361,8 +376,8 @@ int TweenService::Kill(const void* key, bool complete) {
     int killed = 0;
     const std::size_t count = active_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t index = active_[i].index;
-        Record& r = *active_[i].record;
+        Record& r = *active_[i];
+        const std::uint32_t index = r.index;
         if (r.live && r.key == key) {
             ++killed;
             KillRecord(index, r, complete);
@@ -376,8 +391,8 @@ int TweenService::KillAll(bool complete) {
     int killed = 0;
     const std::size_t count = active_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t index = active_[i].index;
-        Record& r = *active_[i].record;
+        Record& r = *active_[i];
+        const std::uint32_t index = r.index;
         if (r.live) {
             ++killed;
             KillRecord(index, r, complete);
@@ -412,12 +427,12 @@ void TweenService::MarkDead(std::uint32_t index, Record& r) {
 void TweenService::ReleaseDead() {
     assert(busy_ == 0);
     std::size_t kept = 0;
-    for (const ActiveEntry& entry : active_) {
-        if (entry.record->live) {
-            active_[kept++] = entry;
+    for (Record* r : active_) {
+        if (r->live) {
+            active_[kept++] = r;
         } else {
-            ExtrasAt(entry.index).Reset();
-            free_.push_back(entry.index);
+            ExtrasAt(r->index).Reset();
+            free_.push_back(r->index);
         }
     }
     active_.resize(kept);
@@ -500,6 +515,7 @@ Tween& Tween::SetId(const void* key) {
 Tween& Tween::SetOwner(ObjectId owner) {
     if (auto* r = service_ ? service_->Find(*this) : nullptr) {
         r->owner = owner;
+        r->owned = static_cast<bool>(owner);
         r->RefreshSimple();
     }
     return *this;

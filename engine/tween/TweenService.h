@@ -136,13 +136,9 @@ private:
     void ReleaseDead();
 
     std::vector<std::unique_ptr<Chunk>> chunks_;  // stable addresses: callbacks may start tweens
-    // A running (or killed, not yet released) record, with its address so that a pass reads
-    // the record without going through the chunk table.
-    struct ActiveEntry {
-        Record* record;
-        std::uint32_t index;
-    };
-    std::vector<ActiveEntry> active_;
+    // The running (and killed, not yet released) records in start order, by address so that a
+    // pass reads each record without going through the chunk table.
+    std::vector<Record*> active_;
     std::vector<std::uint32_t> free_;
     int liveCount_ = 0;
     int deadCount_ = 0;  // killed records still in active_

@@ -8,8 +8,9 @@ namespace engine {
 // object; the object counts as a touch target by itself, and so do the graphics below it.
 //
 // It shows whether it can be pressed: the front ends draw its object's graphics and everything
-// below it multiplied by CurrentTint(), so a button that ignores touches (its own flag, or a
-// CanvasGroup above it) looks dimmed and comes to full colour when it starts to take them.
+// below it multiplied by CurrentTint(), so a button that ignores touches (its own flag, a
+// CanvasGroup above it, or a touch target drawn over it that takes its taps) looks dimmed and
+// comes to full colour when it starts to take them.
 class Selectable : public Component {
 public:
     // The usual toolkit tint of a selectable that cannot be pressed: light grey, half alpha.
@@ -21,8 +22,11 @@ public:
 
     // Its own flag and every CanvasGroup above it allow interaction.
     bool IsInteractable() const;
-    // What its look is multiplied by now: normalColor while interactable, else disabledColor.
-    Color CurrentTint() const { return IsInteractable() ? normalColor : disabledColor; }
+    // Interactable, and a tap at its centre reaches it: no touch target drawn above it (a panel
+    // still blocking input while it fades out, say) takes the tap first.
+    bool IsPressable() const;
+    // What its look is multiplied by now: normalColor while pressable, else disabledColor.
+    Color CurrentTint() const { return IsPressable() ? normalColor : disabledColor; }
     // What a completed touch does; UIInput calls it only when interactable and active. Every
     // implementation ends with NotifyClickHandlers().
     virtual void OnPointerClick() = 0;

@@ -1,5 +1,8 @@
 #include "platform/sdl/FrontEnd.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/ads/VideoAds.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/input/Input.h"
@@ -35,6 +38,7 @@ FrontEnd::FrontEnd(const FrontEndDef& def, const engine::SpriteArtSource& art, c
       playsUnfocused_(def.playsUnfocused),
       unpaced_(def.unpaced),
       watchOnly_(def.watchOnly),
+      replaySpeed_(std::clamp(def.replaySpeed, 1, kMaxReplaySpeed)),
       engine_(def.seed) {
     input_.escapePauses = def.escapePauses;
     if (!runtime_.ok()) {
@@ -81,6 +85,7 @@ FrontEnd::FrontEnd(const FrontEndDef& def, const engine::SpriteArtSource& art, c
     if (!prefs_.Load()) notice_.Show(platform::Notice::kUnreadableSave);
     engine::Preferences::SetCurrent(&prefs_);
     RefreshScreenSize();
+    if (watchOnly_) SetReplaySpeed(replaySpeed_);
 }
 
 FrontEnd::~FrontEnd() {
@@ -169,6 +174,10 @@ void FrontEnd::Apply(const InputAction& action, GameHooks& hooks) {
             break;
         case Kind::TogglePause: SetPaused(!paused_, hooks); break;
         case Kind::SaveRun: hooks.SaveRunRequested(); break;
+        case Kind::Faster:
+        case Kind::Slower:
+            if (watchOnly_) SetReplaySpeed(action.kind == Kind::Faster ? replaySpeed_ * 2 : replaySpeed_ / 2);
+            break;
         case Kind::TouchDown:
         case Kind::Tap:
         case Kind::TouchMove:
@@ -298,12 +307,9 @@ void FrontEnd::RunWindow(GameHooks& hooks, long frames) {
             continue;
         }
         RefreshScreenSize();
-        if (!hooks.BeforeFrame(framesRun_)) break;
-        engine_.Frame(NextFrameLength(delta));
-        notice_.Advance(delta);  // real time, whatever length the game's frame was given
-        hooks.AfterFrame(framesRun_);
-        ++framesRun_;
-        if (engine::Application::quitRequested() || (frames >= 0 && framesRun_ >= frames)) break;
+        if (!AdvanceFrames(hooks, delta, frames)) break;
+        notice_.Advance(delta);  // real time, whatever length and number of game frames ran
+        RefreshScreenSize();     // a replay sets its screen size frame by frame
         window_->SetVSync(!unpaced_ && engine::Application::vSyncCount() > 0);
         // A frame that looks like the one on screen is neither drawn nor presented.
         if (DrawFrameIfChanged()) {
@@ -315,6 +321,23 @@ void FrontEnd::RunWindow(GameHooks& hooks, long frames) {
         if (framesRun_ == 1) delta = 1.0f / static_cast<float>(FrameRate());
     }
     EndRun();
+}
+
+bool FrontEnd::AdvanceFrames(GameHooks& hooks, float measured, long frames) {
+    for (int i = 0; i < replaySpeed(); ++i) {
+        if (!hooks.BeforeFrame(framesRun_)) return false;
+        engine_.Frame(NextFrameLength(measured));
+        hooks.AfterFrame(framesRun_);
+        ++framesRun_;
+        if (engine::Application::quitRequested() || (frames >= 0 && framesRun_ >= frames)) return false;
+    }
+    return true;
+}
+
+// The window's title says how fast a watched replay plays.
+void FrontEnd::SetReplaySpeed(int speed) {
+    replaySpeed_ = std::clamp(speed, 1, kMaxReplaySpeed);
+    if (window_) window_->SetTitle(replaySpeed_ == 1 ? "Stepfall" : "Stepfall (replay x" + std::to_string(replaySpeed_) + ")");
 }
 
 bool FrontEnd::RunOffscreen(GameHooks& hooks, long frames, const std::string& pngPath) {
@@ -329,6 +352,7 @@ bool FrontEnd::RunOffscreen(GameHooks& hooks, long frames, const std::string& pn
         ++framesRun_;
         if (engine::Application::quitRequested()) break;
     }
+    RefreshScreenSize();  // a replay may have set another screen since the start
     DrawFrame();
     StartupTiming::FramePresented();
     EndRun();

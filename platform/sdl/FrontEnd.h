@@ -44,6 +44,7 @@ struct FrontEndDef {
     bool escapePauses = true;      // false: Escape is only the named button "Cancel" (menus' back)
     bool watchOnly = false;        // a replay plays: the player's input and pauses do not reach
                                    // the game, and the engine's screen size is the game's to set
+    int replaySpeed = 1;           // watching: game frames a window frame, 1 to kMaxReplaySpeed
 };
 
 // The desktop game: owns the engine and every backend behind it (window or offscreen picture,
@@ -75,6 +76,11 @@ public:
     // Offscreen: runs `frames` frames of one target frame each, back to back, draws the last
     // and writes it to `pngPath`. False (and error()) when the picture cannot be written.
     bool RunOffscreen(GameHooks& hooks, long frames, const std::string& pngPath);
+    // The game frames of one window frame, each `measured` seconds of real time long (the
+    // hooks may give another length): one, or replaySpeed() of them while a replay is watched.
+    // False once the run is over: the hooks said so, the game quit, or `frames` have run (when
+    // not negative).
+    bool AdvanceFrames(GameHooks& hooks, float measured, long frames = -1);
 
     // Acts on one input action as the loop does: touches go to the engine (or to the ad overlay
     // while an ad shows, or resume a paused game), P toggles the pause, losing the focus or going
@@ -88,6 +94,10 @@ public:
     bool DrawFrameIfChanged();
 
     bool paused() const { return paused_; }
+    static constexpr int kMaxReplaySpeed = 16;
+    // Game frames a window frame while a replay is watched (Faster and Slower double and halve
+    // it, within 1 .. kMaxReplaySpeed); 1 otherwise.
+    int replaySpeed() const { return watchOnly_ ? replaySpeed_ : 1; }
     long framesRun() const { return framesRun_; }
     // Frames DrawFrameIfChanged drew.
     long framesDrawn() const { return framesDrawn_; }
@@ -108,6 +118,7 @@ public:
 
 private:
     void SetPaused(bool paused, GameHooks& hooks);
+    void SetReplaySpeed(int speed);
     void ApplyTouch(const InputAction& action, GameHooks& hooks);
     void RefreshScreenSize();
     void PollEvents(GameHooks& hooks);
@@ -141,6 +152,7 @@ private:
     bool playsUnfocused_ = false;
     bool unpaced_ = false;
     bool watchOnly_ = false;
+    int replaySpeed_ = 1;
     bool paused_ = false;
     bool redraw_ = true;
     bool quit_ = false;

@@ -37,6 +37,7 @@ public:
     void PixelSize(int& width, int& height) const;
     // The size in window coordinates, which mouse events use.
     void LogicalSize(int& width, int& height) const;
+    void SetTitle(const std::string& title);
     // Turns vertical sync on or off (applied only when it changes).
     void SetVSync(bool on);
     // Whether the window is minimised or hidden (nothing to draw).

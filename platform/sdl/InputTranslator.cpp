@@ -59,7 +59,17 @@ InputAction InputTranslator::Translate(const SDL_Event& e, const WindowMetrics& 
 
         case SDL_KEYDOWN: {
             if (e.key.repeat) return {};
-            if (e.key.keysym.sym == SDLK_F5) return {Kind::SaveRun};
+            switch (e.key.keysym.sym) {
+                case SDLK_F5: return {Kind::SaveRun};
+                case SDLK_UP:
+                case SDLK_PLUS:
+                case SDLK_EQUALS:
+                case SDLK_KP_PLUS: return {Kind::Faster};
+                case SDLK_DOWN:
+                case SDLK_MINUS:
+                case SDLK_KP_MINUS: return {Kind::Slower};
+                default: break;
+            }
             switch (platform::CommandOf(KeyFromSdl(e.key.keysym.sym), escapePauses)) {
                 case platform::KeyCommand::TapLeft: return {Kind::Tap, kKeyFinger, {pw * 0.25f, ph * 0.5f}};
                 case platform::KeyCommand::TapRight: return {Kind::Tap, kKeyFinger, {pw * 0.75f, ph * 0.5f}};

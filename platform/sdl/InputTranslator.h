@@ -18,6 +18,8 @@ struct InputAction {
         Tap,          // a key stands for a tap at `position` (down now, up at once)
         TogglePause,  // P or Escape
         SaveRun,      // F5: keep the run played so far as a replay file
+        Faster,       // Up, + or =: a replay being watched plays twice as fast
+        Slower,       // Down or -: half as fast
         FocusLost,    // the window lost the keyboard focus
         Hidden,       // the window was minimised or hidden
         Background,   // the application went to the background
@@ -43,7 +45,8 @@ struct WindowMetrics {
 // made from fingers (which == SDL_TOUCH_MOUSEID) and finger events made from the mouse
 // (touchId == SDL_MOUSE_TOUCHID). Left/A and Right/D are taps in the middle of the left and
 // right quarters of the screen (key repeats ignored); P and Escape toggle the pause (Escape
-// only while `escapePauses`: a game whose menus take Escape for "back" turns it off).
+// only while `escapePauses`: a game whose menus take Escape for "back" turns it off). Up, +
+// and = ask for a faster replay, Down and - for a slower one (only a watched replay listens).
 class InputTranslator {
 public:
     bool escapePauses = true;

@@ -159,6 +159,39 @@ TEST_F(FrontEndWatchInput, ThePlayerOnlyWatches) {
     EXPECT_EQ(engine::Input::touchCount(), 0);
 }
 
+// Watching, Faster and Slower double and halve the game frames each window frame runs, within
+// 1 to 16; a window frame of a chosen length runs that many game frames. A game that is played
+// keeps one frame a window frame whatever is pressed.
+TEST_F(FrontEndWatchInput, TheSpeedKeysChangeHowManyGameFramesAWindowFrameRuns) {
+    auto& fe = frontEnd();
+    const struct {
+        Kind key;
+        int speed;
+    } steps[] = {{Kind::Faster, 2}, {Kind::Faster, 4}, {Kind::Slower, 2}, {Kind::Faster, 4}, {Kind::Faster, 8},
+                 {Kind::Faster, 16}, {Kind::Faster, 16}, {Kind::Slower, 8}, {Kind::Slower, 4}, {Kind::Slower, 2},
+                 {Kind::Slower, 1}, {Kind::Slower, 1}};
+    for (const auto& step : steps) {
+        fe.Apply({step.key}, hooks);
+        EXPECT_EQ(fe.replaySpeed(), step.speed);
+        const long before = fe.framesRun();
+        const float time = engine::Time::time();
+        ASSERT_TRUE(fe.AdvanceFrames(hooks, 1.0f / 40.0f));
+        EXPECT_EQ(fe.framesRun() - before, step.speed);
+        EXPECT_NEAR(engine::Time::time() - time, step.speed / 40.0f, 1e-4f) << "each game frame one period long";
+    }
+    fe.Apply({Kind::Faster}, hooks);
+    EXPECT_FALSE(fe.AdvanceFrames(hooks, 1.0f / 40.0f, fe.framesRun() + 1)) << "the run's last frame ends it";
+}
+
+TEST_F(FrontEndInput, AGameThatIsPlayedKeepsOneFrameAWindowFrame) {
+    auto& fe = frontEnd();
+    fe.Apply({Kind::Faster}, hooks);
+    EXPECT_EQ(fe.replaySpeed(), 1);
+    const long before = fe.framesRun();
+    ASSERT_TRUE(fe.AdvanceFrames(hooks, 1.0f / 40.0f));
+    EXPECT_EQ(fe.framesRun() - before, 1);
+}
+
 TEST_F(FrontEndInput, PausedScreenSaysSoOverTheDimmedGame) {
     auto& fe = frontEnd();
     FramesAndDraw();

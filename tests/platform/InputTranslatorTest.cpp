@@ -104,7 +104,7 @@ TEST(InputTranslator, FingersAreNumberedFromOneAndScaledToPixels) {
     EXPECT_EQ(input.Translate(Finger(SDL_FINGERUP, 999, 0.1f, 0.1f), kWindow).kind, Kind::None) << "unknown finger";
 }
 
-TEST(InputTranslator, KeysTapTheQuartersAndTogglePause) {
+TEST(InputTranslator, KeysTapTheQuartersTogglePauseAndChangeAReplaysSpeed) {
     struct Case {
         SDL_Keycode key;
         Kind kind;
@@ -113,6 +113,9 @@ TEST(InputTranslator, KeysTapTheQuartersAndTogglePause) {
     const Case cases[] = {
         {SDLK_LEFT, Kind::Tap, 135.0f}, {SDLK_a, Kind::Tap, 135.0f},    {SDLK_RIGHT, Kind::Tap, 405.0f},
         {SDLK_d, Kind::Tap, 405.0f},    {SDLK_p, Kind::TogglePause, 0}, {SDLK_ESCAPE, Kind::TogglePause, 0},
+        {SDLK_UP, Kind::Faster, 0},     {SDLK_PLUS, Kind::Faster, 0},   {SDLK_EQUALS, Kind::Faster, 0},
+        {SDLK_KP_PLUS, Kind::Faster, 0}, {SDLK_DOWN, Kind::Slower, 0},  {SDLK_MINUS, Kind::Slower, 0},
+        {SDLK_KP_MINUS, Kind::Slower, 0},
     };
     for (const Case& c : cases) {
         InputTranslator input;

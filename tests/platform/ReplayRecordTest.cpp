@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TempDir.h"
@@ -208,6 +209,54 @@ TEST(ReplayRecord, TheDesktopPlaysAReplayToTheRunnersTrace) {
     const std::string trace = ReadText(dir / "runner.jsonl");
     EXPECT_NE(trace.find("OnPlayerJump"), std::string::npos);
     EXPECT_EQ(ReadText(dir / "desktop.jsonl"), trace);
+}
+
+// The width and height a PNG file's header gives, or 0 x 0.
+std::pair<int, int> PngSize(const std::string& path) {
+    const std::string bytes = ReadText(path);
+    if (bytes.size() < 24 || bytes.compare(12, 4, "IHDR") != 0) return {0, 0};
+    const auto be32 = [&](std::size_t at) {
+        int v = 0;
+        for (std::size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+        return v;
+    };
+    return {be32(16), be32(20)};
+}
+
+// A screenshot of a replay is its last frame as the run saw it: pixel for pixel the picture of
+// the same run played in the window, and at the screen size of that frame, whatever the size
+// at the start or the --window asked for, so nothing is cut off.
+TEST(ReplayRecord, AScreenshotOfAReplayIsItsLastFrameAtThatFramesSize) {
+    const TempDir dir;
+    const auto run = [&](const std::string& arguments) {
+        const std::string command = std::string(STEPFALL_DESKTOP_EXE) + " " + arguments + " > " + dir / "out.txt" + " 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << ReadText(dir / "out.txt");
+    };
+    session::Replay idle;
+    idle.adsReady = false;
+    idle.screenWidth = 540;
+    idle.screenHeight = 960;
+    idle.frames = 100;
+    std::ofstream(dir / "idle.replay") << session::FormatReplay(idle);
+    run("--replay " + dir / "idle.replay" + " --screenshot " + dir / "replayed.png");
+    run("--window 540x960 --ads off --frames 100 --screenshot " + dir / "played.png");
+    EXPECT_EQ(PngSize(dir / "replayed.png"), std::make_pair(540, 960));
+    EXPECT_TRUE(ReadText(dir / "replayed.png") == ReadText(dir / "played.png")) << "the replay's picture is the run's";
+
+    session::Replay r;
+    r.bot = true;
+    r.tapFinger = desktop::DesktopSession::kScriptFinger;
+    r.screenWidth = 540;
+    r.screenHeight = 960;
+    r.frames = 300;
+    r.screens = {{100, 720, 400}, {200, 960, 540}, {400, 300, 300}};  // the last comes after the run
+    const std::string replay = dir / "run.replay";
+    std::ofstream(replay) << session::FormatReplay(r);
+    for (const std::string window : {"", " --window 540x960"}) {
+        SCOPED_TRACE(window);
+        run("--replay " + replay + window + " --screenshot " + dir / "shot.png");
+        EXPECT_EQ(PngSize(dir / "shot.png"), std::make_pair(960, 540));
+    }
 }
 
 TEST(WholeFramesTest, GameTimeGoesInWholePeriodsAndKeepsUpWithRealTime) {

@@ -89,6 +89,13 @@ TEST(DesktopOptions, DefaultsAndEveryFlag) {
     EXPECT_EQ(o.tracePath, "t.jsonl");
     EXPECT_TRUE(o.bot);
     EXPECT_FALSE(o.audio);
+    EXPECT_EQ(o.speed, 1);
+
+    for (const char* speed : {"1", "7", "16"}) {
+        const auto r = Parse({"--replay", "run.replay", "--speed", speed});
+        ASSERT_TRUE(r.ok()) << r.error;
+        EXPECT_EQ(r.options.speed, std::stoi(speed));
+    }
 }
 
 TEST(DesktopOptions, BadCommandLinesAreRefused) {
@@ -97,11 +104,16 @@ TEST(DesktopOptions, BadCommandLinesAreRefused) {
         {"--frames", "0"},        {"--frames", "-3"},         {"--seed", "-1"},     {"--screenshot", "a.png"},
         {"--prefs"},              {"--prefs", ""},            {"--fullscreen=yes"}, {"--colour", "red"},
         {"screenshot.png"},
+        {"--replay", "r.replay", "--speed", "0"},   {"--replay", "r.replay", "--speed", "17"},
+        {"--replay", "r.replay", "--speed", "2.5"}, {"--replay", "r.replay", "--speed", "fast"},
+        {"--replay", "r.replay", "--speed"},        {"--speed", "4"},
     };
     for (const auto& args : bad) {
         std::string line;
         for (const auto& a : args) line += a + " ";
-        EXPECT_FALSE(Parse(args).ok()) << line;
+        const auto parsed = Parse(args);
+        EXPECT_FALSE(parsed.ok()) << line;
+        EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << "one line: " << parsed.error;
     }
 }
 

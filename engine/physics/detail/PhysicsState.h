@@ -146,6 +146,7 @@ struct PhysicsState {
     std::vector<OverlapPair> previousOverlaps;  // ... and after the step before
     std::uint32_t nextSerial = 1;
     bool attachmentsDirty = false;  // a rigid body came or went: colliders look for theirs again
+    bool anyMovingBody = false;     // a dynamic or kinematic body at the last sync: Box2D has work to do
     bool queriesStartInColliders = true;
     bool queriesHitTriggers = true;
 };

@@ -82,7 +82,8 @@ void MaskIcon::OnClicked() {
 void MaskIcon::Shake() {
     CompleteShake();
     engine::TweenService::Current().Kill(&transform(), true);
-    shake_ = engine::tweens::ShakePosition(transform(), kShakeSeconds, {kShakeStrength, kShakeStrength, 0.0f},
+    const float strength = kShakeStrength * shakeUnit;
+    shake_ = engine::tweens::ShakePosition(transform(), kShakeSeconds, {strength, strength, 0.0f},
                                            kShakeVibrato, kShakeRandomness);
 }
 

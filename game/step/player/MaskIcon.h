@@ -35,11 +35,15 @@ public:
     engine::Ref<engine::GameObject> lockImage;       // the padlock, active while locked; set in the scene
     std::string id;                                  // preference key; the object's name once first used
     int price = 0;                                   // diamonds; 0 = free
+    // Canvas units that one unit of the refusal shake's strength moves the icon. The strength
+    // is given for a canvas about as wide as a phone is in points (360); a scene laid out on a
+    // wider canvas sets its ratio (3 for 1080), so that the shake moves as far on screen.
+    float shakeUnit = 1.0f;
 
     static constexpr const char* kMaskChildName = "Mask";  // the child whose image shows the mask
     static constexpr float kLockedAlpha = 0.5f;
     static constexpr float kShakeSeconds = 1.0f;
-    static constexpr float kShakeStrength = 10.0f;  // canvas units
+    static constexpr float kShakeStrength = 10.0f;  // in shakeUnit canvas units
     static constexpr int kShakeVibrato = 10;
     static constexpr float kShakeRandomness = 90.0f;
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/step/core/SoundManager.h"
 #include "game/step/ui/ToggleButton.h"
+#include "game/step/ui/TogglePicture.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void SoundToggle::Start() {
     if (toggle == nullptr || sound == nullptr) return;
     toggle->SetIsOnWithoutNotify(sound->IsSoundOff());
     if (ToggleButton* look = GetComponent<ToggleButton>()) look->ShowState();
+    if (TogglePicture* picture = GetComponent<TogglePicture>()) picture->ShowState();
 }
 
 void SoundToggle::OnEnable() {

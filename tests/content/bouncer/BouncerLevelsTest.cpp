@@ -12,6 +12,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "game/bouncer/CameraController.h"
+#include "engine/ui/Text.h"
+#include "game/bouncer/ControlsHint.h"
 #include "game/bouncer/FurFly.h"
 #include "game/bouncer/LevelPieces.h"
 #include "game/bouncer/Parallax.h"
@@ -144,6 +146,53 @@ TEST_F(BouncerLevelsTest, ThePlayersGameSwitchesBuildLists) {
     EXPECT_TRUE(content::ParseGameId("bouncer", id));
     EXPECT_EQ(id, content::GameId::Bouncer);
     EXPECT_FALSE(content::ParseGameId("Bouncer", id));
+}
+
+// The first time each level opens it says how to play, and the hint stays until an input that
+// came after the level opened: a tap, a key held from the level before does not count, its
+// release does, a jump. A level opened again shows none, from its first drawn frame.
+TEST_F(BouncerLevelsTest, EachLevelSaysHowToPlayTheFirstTimeItOpensUntilTheFirstInput) {
+    const auto hintOf = [this](engine::Scene& scene) {
+        const auto hints = All<game::ControlsHint>(scene);
+        EXPECT_EQ(hints.size(), 1u);
+        return hints.empty() ? nullptr : hints[0];
+    };
+    struct Case {
+        const char* level;
+        void (*input)(platform::HeadlessDriver&);
+    };
+    const Case cases[] = {
+        {"SkyClouds", [](platform::HeadlessDriver& d) { d.Tap({540, 300}); }},
+        {"FurForest", [](platform::HeadlessDriver&) { engine::Input::SetAxis("Horizontal", 0.0f); }},
+        {"Dusk", [](platform::HeadlessDriver&) { engine::Input::QueueButtonDown("Jump"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        engine::Input::SetAxis("Horizontal", 1.0f);  // held while the level opens
+        game::ControlsHint* hint = hintOf(Load(c.level));
+        ASSERT_NE(hint, nullptr);
+        EXPECT_TRUE(hint->gameObject().activeInHierarchy());
+        EXPECT_EQ(hint->text->text, hint->keyboardText);
+        EXPECT_NE(hint->keyboardText.find("jump"), std::string::npos);
+        driver.Frames(20, kDt);
+        EXPECT_TRUE(hint->gameObject().activeSelf()) << "nothing new yet";
+        c.input(driver);
+        driver.Frames(2, kDt);
+        EXPECT_FALSE(hint->gameObject().activeSelf());
+    }
+    engine::Input::SetAxis("Horizontal", 0.0f);
+    game::ControlsHint* again = hintOf(Load("SkyClouds"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->gameObject().activeSelf()) << "seen once since the game started";
+}
+
+// With on-screen controls (the page on a touch screen) the hint names those.
+TEST_F(BouncerLevelsTest, TheHintNamesTheOnScreenControlsWhereThePlayerHasThem) {
+    game::ControlsHint& hint = *All<game::ControlsHint>(Load("Dusk")).at(0);
+    hint.UseTouchText(true);
+    EXPECT_EQ(hint.text->text, hint.touchText);
+    EXPECT_NE(hint.touchText, hint.keyboardText);
+    EXPECT_NE(hint.touchText.find("\u25B2"), std::string::npos) << "the jump control's arrow";
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 // The mask shop of the "Game" scene: its icons and their keys, buying and choosing a mask
 // with taps over the game-over panel, and the intro widgets around a run.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "GameSceneFixture.h"
+#include "content/art/SpriteNames.h"
+#include "content/step/CanvasBuilder.h"
 #include "content/step/MaskShopBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +23,7 @@
 #include "game/step/player/MaskIcon.h"
 #include "game/step/player/PlayerManager.h"
 #include "game/step/player/SelectMaskLogic.h"
+#include "game/step/player/WornMaskMark.h"
 #include "game/step/ui/CanvasManager.h"
 
 namespace content_test {
@@ -58,6 +63,26 @@ protected:
     game::SelectMaskLogic& Carousel() { return *Find<game::SelectMaskLogic>(); }
     game::MaskIcon& Centred() { return *Carousel().current->GetComponent<game::MaskIcon>(); }
     engine::GameObject& SelectButtonOf(game::MaskIcon& icon) { return icon.button->gameObject(); }
+    // The icons whose worn mark shows.
+    std::vector<std::string> WornMarks() {
+        std::vector<std::string> marked;
+        for (game::MaskIcon* icon : FindAll<game::MaskIcon>())
+            for (engine::Transform* child : icon->transform().children())
+                if (child->gameObject().name() == game::WornMaskMark::kMarkChildName && child->gameObject().activeSelf())
+                    marked.push_back(icon->gameObject().name());
+        return marked;
+    }
+    // The screen box of what `object` and its active children draw, scaled ones included.
+    static void DrawnBoxes(const engine::GameObject& object, std::vector<engine::Rect>& out) {
+        if (!object.activeInHierarchy()) return;
+        const auto* graphic = object.GetComponent<engine::Graphic>();
+        const auto* rect = object.GetComponent<engine::RectTransform>();
+        if (graphic && graphic->enabled() && rect) {
+            const engine::Rect box = rect->ScreenRect();
+            if (box.width > 0.5f && box.height > 0.5f) out.push_back(box);
+        }
+        for (const engine::Transform* child : object.transform().children()) DrawnBoxes(child->gameObject(), out);
+    }
 };
 
 // One icon per mask of the player's list, in its order, each showing that mask; the names are
@@ -100,6 +125,9 @@ TEST_F(MaskShopTest, BuyingAMaskWithTapsOverThePanelWearsItFromTheNextSceneStart
     ASSERT_EQ(Centred().gameObject().name(), "MaskIcon.Domino");
     EXPECT_EQ(Centred().buttonText->text, "SELECT");
     EXPECT_EQ(prefs.GetInt("MaskIcon.Domino", 0), 1) << "the free mask is stored as unlocked";
+    engine::Text& shopDiamonds = *Named("ShopDiamonds")->GetComponent<engine::Text>();
+    EXPECT_EQ(shopDiamonds.text, "x 15") << "the card shows the diamonds";
+    EXPECT_EQ(WornMarks(), std::vector<std::string>{}) << "no mask chosen yet";
 
     TapOn(*Named(content::mask_shop::kArrowRight));
     driver.Seconds(0.3f, kDt);
@@ -110,6 +138,9 @@ TEST_F(MaskShopTest, BuyingAMaskWithTapsOverThePanelWearsItFromTheNextSceneStart
 
     // The select button lies over the panel's free-life button: only the select button fires.
     TapOn(SelectButtonOf(Centred()));
+    EXPECT_EQ(shopDiamonds.text, "x 0");
+    EXPECT_EQ(WornMarks(), std::vector<std::string>{"MaskIcon.Ninja"}) << "bought and chosen in one press";
+    EXPECT_EQ(Centred().buttonText->text, "SELECT") << "the caption stays as it was";
     EXPECT_EQ(prefs.GetInt("DIAMOND", -1), 0);
     EXPECT_EQ(prefs.GetInt("MaskIcon.Ninja", 0), 1);
     EXPECT_EQ(Centred().buttonText->text, "SELECT");
@@ -123,11 +154,97 @@ TEST_F(MaskShopTest, BuyingAMaskWithTapsOverThePanelWearsItFromTheNextSceneStart
     EXPECT_TRUE(Find<game::PlayerManager>()->isGameOver);
     EXPECT_EQ(Find<game::PlayerManager>()->transform().GetPosition().x, playerAt.x) << "no jump";
 
+    TapOn(*Named(content::mask_shop::kArrowLeft));
+    driver.Seconds(0.3f, kDt);
+    TapOn(SelectButtonOf(Centred()));
+    EXPECT_EQ(WornMarks(), std::vector<std::string>{"MaskIcon.Domino"}) << "the mark moves with the choice";
+    TapOn(*Named(content::mask_shop::kArrowRight));
+    driver.Seconds(0.3f, kDt);
+    TapOn(SelectButtonOf(Centred()));
+
     LoadGame();
     driver.Frame(kDt);
     auto* player = Find<game::PlayerManager>();
     EXPECT_TRUE(player->mask->gameObject().activeSelf());
     EXPECT_EQ(player->mask->sprite, player->listMask[1]);
+}
+
+// While the closed shop fades out it still takes every tap: the panel's buttons under it are
+// drawn in their disabled look until the fade ends, and then take taps again.
+TEST_F(MaskShopTest, PanelButtonsLookDisabledWhileTheClosingShopStillBlocksThem) {
+    LoadGame();
+    ToGameOverPanel();
+    auto& restart = *Named(content::buttons::kRestart)->GetComponent<engine::Button>();
+    ASSERT_TRUE(restart.IsPressable());
+    OpenShop();
+    EXPECT_TRUE(restart.IsInteractable()) << "the panel itself still allows it";
+    EXPECT_FALSE(restart.IsPressable()) << "the open shop covers it";
+
+    TapOn(*Named(content::buttons::kCloseMaskShop));
+    ASSERT_TRUE(Find<game::CanvasManager>()->canvasGroupMaskShop->blocksRaycasts) << "still fading out";
+    EXPECT_EQ(restart.CurrentTint(), restart.disabledColor);
+    engine::GameObject& panel = *Named("PanelGameOver");
+    TapOn(restart.gameObject());
+    EXPECT_TRUE(panel.activeSelf()) << "the tap was lost, as the look said";
+
+    driver.Seconds(1.0f, kDt);
+    EXPECT_FALSE(Named("MaskShop")->activeSelf());
+    EXPECT_EQ(restart.CurrentTint(), restart.normalColor);
+}
+
+// Every frame of slides both ways, whatever the icons draw stays inside the card; the arrows
+// are a finger wide on a 360-pixel-wide phone.
+TEST_F(MaskShopTest, SlidingIconsStayInsideTheCardAndTheArrowsAreFingerSized) {
+    driver.SetScreenSize(360, 640);
+    LoadGame();
+    ToGameOverPanel();
+    OpenShop();
+    const engine::Rect card = Named("ShopCard")->GetComponent<engine::RectTransform>()->ScreenRect();
+    for (const char* arrow : {content::mask_shop::kArrowLeft, content::mask_shop::kArrowRight}) {
+        const engine::Rect box = Named(arrow)->GetComponent<engine::RectTransform>()->ScreenRect();
+        EXPECT_GE(box.width, 44.0f) << arrow;
+        EXPECT_GE(box.height, 44.0f) << arrow;
+    }
+    const engine::GameObject& icons = *Named("Masks");
+    for (const char* arrow : {content::mask_shop::kArrowLeft, content::mask_shop::kArrowLeft,
+                              content::mask_shop::kArrowRight, content::mask_shop::kArrowRight,
+                              content::mask_shop::kArrowRight}) {
+        driver.Tap(Named(arrow)->GetComponent<engine::RectTransform>()->ScreenRect().center());
+        for (int frame = 0; frame < 24; ++frame) {
+            driver.Frame(kDt);
+            std::vector<engine::Rect> boxes;
+            DrawnBoxes(icons, boxes);
+            for (const engine::Rect& box : boxes) {
+                ASSERT_GE(box.x, card.x) << arrow << ", frame " << frame;
+                ASSERT_LE(box.xMax(), card.xMax()) << arrow << ", frame " << frame;
+            }
+        }
+    }
+    EXPECT_EQ(Carousel().position, -2 + 3) << "every press slid the carousel";
+}
+
+// Short of diamonds, the icon shakes far enough to be seen in the default 540 x 960 window,
+// and comes back to its slot.
+TEST_F(MaskShopTest, TheRefusalShakeReadsAsAShakeInTheDefaultWindow) {
+    driver.SetScreenSize(540, 960);
+    LoadGame();
+    ToGameOverPanel();
+    OpenShop();
+    TapOn(*Named(content::mask_shop::kArrowRight));
+    driver.Seconds(0.3f, kDt);
+    game::MaskIcon& ninja = Centred();
+    ASSERT_EQ(ninja.buttonText->text, "UNLOCK 15");
+    auto& rect = *ninja.GetComponent<engine::RectTransform>();
+    const engine::Vec2 home = rect.ScreenRect().center();
+    driver.Tap(SelectButtonOf(ninja).GetComponent<engine::RectTransform>()->ScreenRect().center());
+    float farthest = 0.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        driver.Frame(kDt);
+        farthest = std::max(farthest, engine::Vec2::Distance(rect.ScreenRect().center(), home));
+    }
+    EXPECT_GE(farthest, 10.0f) << "screen pixels at the shake's widest";
+    EXPECT_LE(farthest, 40.0f);
+    EXPECT_EQ(rect.ScreenRect().center(), home);
 }
 
 // The score label drops in after the curtain starts opening and the hint slides in; the first
@@ -153,16 +270,20 @@ TEST_F(MaskShopTest, TheScoreDropsInAndTheHintLeavesAfterTheFirstTap) {
 }
 
 // The sound switch on the game-over panel: one tap turns the sound off (stored, both sources
-// muted and paused), the next turns it on; the choice holds at the next scene start.
+// muted and paused, a crossed-out speaker shown), the next turns it on; the choice and its
+// picture hold at the next scene start.
 TEST_F(MaskShopTest, TheSoundToggleSwitchesTheSoundAndKeepsTheChoice) {
     LoadGame();
     ToGameOverPanel();
     engine::GameObject& toggleObject = *Named("ToggleSound");
     auto& toggle = *toggleObject.GetComponent<engine::Toggle>();
     auto* sound = Find<game::SoundManager>();
+    const auto picture = [this] { return Named("ToggleSound")->transform().Find("Icon")->gameObject().GetComponent<engine::Image>()->sprite->name; };
     EXPECT_FALSE(toggle.isOn());
+    EXPECT_EQ(picture(), content::sprites::kIconSound);
     TapOn(toggleObject);
     EXPECT_TRUE(toggle.isOn());
+    EXPECT_EQ(picture(), content::sprites::kIconSoundMuted);
     EXPECT_EQ(prefs.GetInt(game::SoundManager::kSoundOffKey, 0), 1);
     EXPECT_TRUE(sound->music->mute);
     EXPECT_TRUE(sound->fx->mute);
@@ -175,7 +296,9 @@ TEST_F(MaskShopTest, TheSoundToggleSwitchesTheSoundAndKeepsTheChoice) {
     ToGameOverPanel();
     EXPECT_TRUE(Named("ToggleSound")->GetComponent<engine::Toggle>()->isOn());
     EXPECT_EQ(Named("ToggleSound")->GetComponent<engine::Image>()->color, offLook);
+    EXPECT_EQ(picture(), content::sprites::kIconSoundMuted);
     TapOn(*Named("ToggleSound"));
+    EXPECT_EQ(picture(), content::sprites::kIconSound);
     EXPECT_FALSE(prefs.HasKey(game::SoundManager::kSoundOffKey));
     EXPECT_FALSE(sound->music->mute);
     EXPECT_FALSE(sound->fx->mute);

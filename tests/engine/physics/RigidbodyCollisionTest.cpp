@@ -43,6 +43,29 @@ TEST_F(RigidbodyCollisionTest, FallingCircleHitsTheFloorOnceWithItsImpactVelocit
     EXPECT_NEAR(rb.velocity().y, 0.0f, 0.05f);
 }
 
+// While every body is static the world skips Box2D's solver; a body that arrives later must
+// still meet the static colliders where they were moved meanwhile, and only there.
+TEST_F(RigidbodyCollisionTest, ABodyArrivingInAStaticWorldMeetsCollidersWhereTheyWereMoved) {
+    auto& floor = Box("Floor", {0.0f, 0.0f}, {4.0f, 1.0f});
+    Box("Ledge", {20.0f, 0.0f}, {4.0f, 1.0f});
+    for (int i = 1; i <= 50; ++i) {
+        floor.transform().SetPosition({0.2f * static_cast<float>(i), 0.0f, 0.0f});
+        Steps(1);
+    }
+    EXPECT_TRUE(g_received.empty()) << "static colliders never touch each other";
+    auto& ball = Circle("Ball", {10.0f, 3.0f});  // over the floor's new place only
+    ball.gameObject().AddComponent<Rigidbody2D>();
+    Steps(100);
+    EXPECT_EQ(Count("Ball", "Floor"), 1);
+    EXPECT_EQ(Count("Ball", "Ledge"), 0);
+    EXPECT_NEAR(ball.transform().GetPosition().y, 1.0f, 0.02f) << "resting on the floor";
+    // Back to a static world: the ball, made static, stays put and nothing begins again.
+    ball.gameObject().GetComponent<Rigidbody2D>()->bodyType = engine::RigidbodyType2D::Static;
+    Steps(20);
+    EXPECT_EQ(Count("Ball", "Floor"), 1);
+    EXPECT_NEAR(ball.transform().GetPosition().y, 1.0f, 0.02f);
+}
+
 TEST_F(RigidbodyCollisionTest, BodiesMadeInABuildWorkAndChildCollidersReportToTheBodysObjectToo) {
     scene().BeginBuild();
     Box("Floor", {0.0f, 0.0f}, {10.0f, 1.0f});

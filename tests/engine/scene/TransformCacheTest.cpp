@@ -91,6 +91,35 @@ TEST_F(TransformCacheTest, EveryKindOfChangeAboveOrAtATransformReachesItsCachedP
     }
 }
 
+// Setting one world coordinate is SetPosition with the other two as they are, bit for bit, for a
+// root whose cache is stale (it writes its local position directly) and for a turned child.
+TEST_F(TransformCacheTest, OneWorldCoordinateKeepsTheOthersAsSetPositionWould) {
+    for (Transform* t : {grand, child}) {
+        for (const bool alongX : {true, false}) {
+            // The same start each time; the root's last change is left unread (a stale cache).
+            auto prepare = [&] {
+                t->SetLocalPosition({0.25f, 0.75f, 0.0f});
+                grand->SetLocalPosition({1.5f, -2.25f, 0.5f});
+            };
+            prepare();
+            Vec3 wanted = t->GetPosition();
+            (alongX ? wanted.x : wanted.y) = 3.0f;
+            t->SetPosition(wanted);
+            const Vec3 local = t->GetLocalPosition();
+
+            prepare();
+            if (alongX) {
+                t->SetPositionX(3.0f);
+            } else {
+                t->SetPositionY(3.0f);
+            }
+            const std::string what = t->gameObject().name() + (alongX ? " x" : " y");
+            EXPECT_TRUE(SameBits(t->GetLocalPosition(), local)) << what;
+            ExpectMatchesWalk(*child, what);
+        }
+    }
+}
+
 TEST_F(TransformCacheTest, TheWorldVersionMovesOnlyWhenSomethingAboveOrAtChanged) {
     const auto before = child->worldVersion();
     EXPECT_EQ(child->worldVersion(), before) << "reading again changes nothing";

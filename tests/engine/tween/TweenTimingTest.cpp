@@ -213,6 +213,18 @@ TEST_F(TweenTiming, DeadOwnerEndsTheTweenSilently) {
     EXPECT_EQ(tweens.Kill(&value, true), 1);
     EXPECT_EQ(value, -1.0f);
     EXPECT_EQ(completions, 0);
+
+    // Without callbacks a tween takes the short path, which checks its owner as well.
+    auto third = std::make_unique<Object>();
+    float plain = 0.0f;
+    const Tween quiet = tweens.To(&plain, 1.0f, 1.0f).SetOwner(third->GetId());
+    Step(2, 0.1f);
+    const float reached = plain;
+    EXPECT_GT(reached, 0.0f);
+    third.reset();
+    Step(1, 0.1f);
+    EXPECT_EQ(plain, reached);
+    EXPECT_FALSE(quiet.IsActive());
 }
 
 }  // namespace

@@ -121,12 +121,20 @@ void PrintTo(const ClickCase& c, std::ostream* os) {
 
 class UIClickTest : public UIFixture, public ::testing::WithParamInterface<ClickCase> {};
 
+// A tap's case also checks the button's look (full colour or its disabled tint): it says what
+// the tap does, whatever keeps the tap from it (its flag, a group, a panel drawn over it).
 TEST_P(UIClickTest, ClicksOnlyWhenATouchGoesDownAndUpOnOneInteractableButton) {
     const ClickCase& c = GetParam();
     c.prepare(*this);
+    const bool tapOnDrawnA = c.path.size() == 1 && c.path[0] == kOnA && a->isActiveAndEnabled();
+    const bool looksPressable = a->IsPressable();
+    EXPECT_EQ(a->CurrentTint(), looksPressable ? a->normalColor : a->disabledColor);
     Gesture(c.path);
     EXPECT_EQ(clicksA, c.clicksA);
     EXPECT_EQ(clicksB, c.clicksB);
+    if (tapOnDrawnA) {
+        EXPECT_EQ(looksPressable, clicksA == 1) << "the look promises what the tap does";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

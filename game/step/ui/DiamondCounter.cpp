@@ -1,0 +1,24 @@
+#include "game/step/ui/DiamondCounter.h"
+
+#include <string>
+
+#include "engine/scene/CloneMap.h"
+#include "engine/ui/Text.h"
+#include "game/step/core/GameManager.h"
+
+namespace game {
+
+void DiamondCounter::Show(int diamond) {
+    if (engine::Text* label = text.Get()) label->text = "x " + std::to_string(diamond);
+}
+
+void DiamondCounter::OnEnable() {
+    GameManager::OnSetDiamond.Subscribe<&DiamondCounter::Show>(this);
+    if (GameManager* gm = gameManager()) Show(gm->diamond());
+}
+
+void DiamondCounter::OnDisable() { GameManager::OnSetDiamond.Unsubscribe<&DiamondCounter::Show>(this); }
+
+void DiamondCounter::OnCloned(const engine::CloneMap& map) { map.Remap(text); }
+
+}  // namespace game
