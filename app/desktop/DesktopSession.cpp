@@ -9,7 +9,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/prefs/PrefsFiles.h"
 #include "engine/scene/SceneManager.h"
-#include "platform/sdl/MixerAudioBackend.h"
 
 namespace desktop {
 namespace {
@@ -111,14 +110,6 @@ void DesktopSession::Save(const std::string& path, bool quit, bool announce) {
         std::printf("stepfall: kept the run (%ld frames) in %s\n", recorder_->framesRun(), path.c_str());
         std::fflush(stdout);
     }
-}
-
-void PreloadClips(platform::sdl::FrontEnd& frontEnd) {
-    platform::sdl::MixerAudioBackend* audio = frontEnd.audio();
-    if (!audio) return;
-    std::vector<const engine::AudioClip*> clips;
-    session::ClipsToPreload(clips);
-    for (const engine::AudioClip* clip : clips) audio->Preload(*clip);
 }
 
 std::string ReplayFolderFor(const std::string& prefsPath) {

@@ -20,7 +20,7 @@ namespace desktop {
 // session's life; the engine's observers are installed by EngineHooks once the engine stands.
 // It records the run for a replay file (saved on game over, at the end and when the player
 // asks), or plays one (the player watches).
-class DesktopSession final : public platform::sdl::GameHooks {
+class DesktopSession final : public platform::GameHooks {
 public:
     // Taps of the script and the bot use this finger (the mouse, fingers and keys have theirs).
     static constexpr int kScriptFinger = 12;
@@ -64,10 +64,6 @@ private:
     std::string folder_;
     int gameOversSaved_ = 0;
 };
-
-// Synthesizes the clips of the loaded scenes' audio sources and of content's clip list, so
-// that no sound is made while playing.
-void PreloadClips(platform::sdl::FrontEnd& frontEnd);
 
 // The folder the desktop keeps replay files in: "replays" next to the preferences file; empty
 // without one.

@@ -7,6 +7,7 @@
 #include "app/session/ContentAssets.h"
 #include "app/desktop/DesktopOptions.h"
 #include "app/desktop/DesktopSession.h"
+#include "app/desktop/WindowLoop.h"
 #include "app/session/CommandLine.h"
 #include "app/session/ContentScenes.h"
 #include "app/session/EngineHooks.h"
@@ -25,12 +26,11 @@ platform::sdl::FrontEndDef FrontEndDefFor(const desktop::DesktopOptions& o) {
     def.window.fullscreen = o.fullscreen;
     def.offscreen = !o.screenshotPath.empty();
     def.audio = o.audio;
-    def.ads.enabled = o.ads;
-    def.seed = o.seed;
+    def.core.ads.enabled = o.ads;
     def.prefsPath = o.prefsPath;
-    def.playsUnfocused = o.bot;  // a bot run with --frames N must end after N frames
-    def.unpaced = o.unpaced;
-    def.escapePauses = o.game != "bouncer";  // the cloud-bouncer's screens take Escape for "back"
+    def.core.playsUnfocused = o.bot;  // a bot run with --frames N must end after N frames
+    def.vSync = !o.unpaced;
+    def.core.escapePauses = o.game != "bouncer";  // the cloud-bouncer's screens take Escape for "back"
     // A window keeps the player's progress in the usual place; a screenshot starts from nothing
     // unless asked, so that it shows the same picture every time.
     if (def.prefsPath.empty() && !def.offscreen && o.replayPath.empty()) {
@@ -137,9 +137,9 @@ int main(int argc, char** argv) {
     const bool replaying = !options.replayPath.empty();
 
     platform::sdl::FrontEndDef def = FrontEndDefFor(options);
-    def.watchOnly = replaying;
-    def.replaySpeed = options.speed;
-    static_assert(desktop::kMaxReplaySpeed == platform::sdl::FrontEnd::kMaxReplaySpeed);
+    def.core.watchOnly = replaying;
+    def.core.speed = options.speed;
+    static_assert(desktop::kMaxReplaySpeed == platform::FrontEndCore::kMaxSpeed);
     // A trace written over the preferences or the script would destroy the game's own input.
     if (const char* clash = TraceClash(options, def)) {
         std::fprintf(stderr, "stepfall: --trace: '%s' is the %s\n", options.tracePath.c_str(), clash);
@@ -157,6 +157,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    engine::Engine engine(options.seed);
     platform::sdl::FrontEnd frontEnd(def, session::ContentArt(), session::ContentSynth());
     if (!frontEnd.ok()) {
         if (def.offscreen)
@@ -189,16 +190,20 @@ int main(int argc, char** argv) {
         game.StartRecording(std::move(start), desktop::ReplayFolderFor(def.prefsPath), frontEnd);
     }
     if (!scenes.LoadSceneNow(options.scene)) return 1;
-    desktop::PreloadClips(frontEnd);
+    session::PreloadClips();
 
     if (def.offscreen) {
-        if (!frontEnd.RunOffscreen(game, options.frames, options.screenshotPath)) {
-            std::fprintf(stderr, "stepfall: %s\n", frontEnd.error().c_str());
+        long framesRun = 0;
+        if (!desktop::RunOffscreen(frontEnd, engine, game, options.frames, options.screenshotPath, error, &framesRun)) {
+            std::fprintf(stderr, "stepfall: %s\n", error.c_str());
             return 1;
         }
-        std::printf("stepfall: wrote %s after %ld frames\n", options.screenshotPath.c_str(), frontEnd.framesRun());
+        std::printf("stepfall: wrote %s after %ld frames\n", options.screenshotPath.c_str(), framesRun);
     } else {
-        frontEnd.RunWindow(game, options.frames);
+        desktop::WindowLoopDef loop;
+        loop.frames = options.frames;
+        loop.unpaced = options.unpaced;
+        desktop::RunWindow(frontEnd, engine, game, loop);
     }
     game.Finish();
     if (!game.play().trace().Close(error)) {

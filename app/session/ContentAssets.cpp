@@ -1,6 +1,7 @@
 #include "app/session/ContentAssets.h"
 
 #include "content/art/ProceduralArt.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -32,6 +33,13 @@ void ClipsToPreload(std::vector<const engine::AudioClip*>& out) {
     scenes.persistentScene().FindObjectsOfType(sources);
     for (const engine::AudioSource* source : sources)
         if (source->clip) out.push_back(source->clip);
+}
+
+void PreloadClips() {
+    std::vector<const engine::AudioClip*> clips;
+    ClipsToPreload(clips);
+    engine::AudioBackend& audio = engine::AudioBackend::Current();
+    for (const engine::AudioClip* clip : clips) audio.Preload(*clip);
 }
 
 }  // namespace session

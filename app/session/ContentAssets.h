@@ -16,5 +16,8 @@ void ContentClips(std::vector<const engine::AudioClip*>& out);
 // Those and the clips of the loaded scenes' audio sources: all that a front end synthesizes
 // ahead, so that no sound is made while playing.
 void ClipsToPreload(std::vector<const engine::AudioClip*>& out);
+// Has the engine's audio backend make all of those ready (every front end, once the scene is
+// loaded).
+void PreloadClips();
 
 }  // namespace session

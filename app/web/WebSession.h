@@ -5,6 +5,7 @@
 #include "app/session/PlaySession.h"
 #include "app/web/TouchControls.h"
 #include "content/Scenes.h"
+#include "engine/input/Input.h"
 #include "platform/common/GameHooks.h"
 
 namespace web {
@@ -24,7 +25,7 @@ struct WebOptions {
 // hook on, the session writes the trace (every game event raise, log line and scene load, as
 // JSON Lines, flushed every frame) to a file in the page's memory; the summary comes from the
 // session's counts. Log lines go to the session (warnings and errors on to the console).
-class WebSession final : public platform::GameHooks {
+class WebSession final : public platform::GameHooks, private engine::InputObserver {
 public:
     static constexpr const char* kTracePath = "/stepfall-trace.jsonl";
 
@@ -40,7 +41,9 @@ public:
     void Resume() override;
     bool BeforeFrame(long frame) override;
     void AfterFrame(long frame) override;
-    void TouchQueued() override { play_.PlayerTouched(); }
+    // Hears the player's input from now on (the engine must stand): a touch going down is the
+    // player's touch for the summary's counts.
+    void ObserveInput() { engine::Input::SetObserver(this); }
     void SceneLoaded(const std::string&) override { controls_.SceneLoaded(); }
 
     // The runner's summary object for the game as it stands, `frames` frames run.
@@ -49,6 +52,8 @@ public:
     std::string TraceText();
 
 private:
+    void TouchDown(int, engine::Vec2) override { play_.PlayerTouched(); }
+
     WebOptions options_;
     session::PlaySession play_;
     session::LogCapture log_;

@@ -13,6 +13,7 @@
 #include "app/session/ContentScenes.h"
 #include "app/session/EngineHooks.h"
 #include "app/session/ScriptPlayer.h"
+#include "app/web/PageLoop.h"
 #include "app/web/WebSession.h"
 #include "content/Scenes.h"
 #include "engine/input/Input.h"
@@ -25,8 +26,10 @@
 namespace {
 
 std::unique_ptr<web::WebSession> g_session;
+std::unique_ptr<engine::Engine> g_engine;
 std::unique_ptr<platform::web::WebFrontEnd> g_frontEnd;
 std::unique_ptr<session::EngineHooks> g_hooks;
+std::unique_ptr<web::PageLoop> g_loop;
 std::string g_reply;  // what the last test-hook call returned, kept for the page to read
 
 // The page passes its query as arguments: --test, --seed N, --game NAME, --scene NAME,
@@ -55,21 +58,14 @@ std::string StartScene(const web::WebOptions& options) {
     return first;
 }
 
-// Synthesizes every clip the game plays ahead, so that no sound is made while playing.
-void PreloadClips(platform::web::WebAudioBackend& audio) {
-    std::vector<const engine::AudioClip*> clips;
-    session::ClipsToPreload(clips);
-    for (const engine::AudioClip* clip : clips) audio.Preload(*clip);
-}
-
 }  // namespace
 
 extern "C" {
 
 // The test hook (only with ?test=1): the runner's summary object, and its trace lines so far.
 EMSCRIPTEN_KEEPALIVE const char* stepfall_summary() {
-    if (!g_session || !g_session->test() || !g_frontEnd) return nullptr;
-    g_reply = g_session->Summary(g_frontEnd->framesRun());
+    if (!g_session || !g_session->test() || !g_loop) return nullptr;
+    g_reply = g_session->Summary(g_loop->framesRun());
     return g_reply.c_str();
 }
 
@@ -112,7 +108,7 @@ EMSCRIPTEN_KEEPALIVE void stepfall_control(int control, int down) {
     if (!g_session) return;
     if (down) {
         platform::web::WebAudioBackend::GestureSeen();
-        g_session->TouchQueued();
+        g_session->play().PlayerTouched();
     }
     g_session->controls().Press(control, down != 0);
 }
@@ -129,15 +125,16 @@ int main(int argc, char** argv) {
     std::string error;
     if (!g_session->OpenTrace(error)) std::fprintf(stderr, "stepfall: trace: %s\n", error.c_str());
     platform::web::WebFrontEndDef def;
-    def.seed = options.seed;
-    def.escapePauses = options.game != content::GameId::Bouncer;  // the cloud-bouncer's screens take Escape for "back"
+    def.core.escapePauses = options.game != content::GameId::Bouncer;  // the cloud-bouncer's screens take Escape for "back"
+    g_engine = std::make_unique<engine::Engine>(options.seed);
     g_frontEnd = std::make_unique<platform::web::WebFrontEnd>(def, session::ContentArt(), session::ContentSynth());
-    g_frontEnd->SetHooks(*g_session);
+    g_loop = std::make_unique<web::PageLoop>(*g_frontEnd, *g_engine, *g_session);
     // The engine stands now: the session observes it for the page's life.
     g_hooks = std::make_unique<session::EngineHooks>(g_session->play());
+    g_session->ObserveInput();
     session::RegisterContentScenes(content::GameIdName(options.game));
     if (!engine::SceneManager::Current().LoadSceneNow(StartScene(options))) return 1;
-    PreloadClips(g_frontEnd->audio());
-    g_frontEnd->Start();
+    session::PreloadClips();
+    g_loop->Start();
     return 0;
 }

@@ -22,6 +22,8 @@ public:
     virtual void UnPause(ObjectId /*source*/) {}
     // Plays `clip` once on top of whatever the source already plays.
     virtual void PlayOneShot(ObjectId /*source*/, const AudioClip& /*clip*/, float /*volume*/) {}
+    // Makes `clip` ready to start at once (a backend that synthesizes sounds does it now).
+    virtual void Preload(const AudioClip& /*clip*/) {}
 
     // The engine's backend; a silent one when none is set, so sources never check.
     static AudioBackend& Current();

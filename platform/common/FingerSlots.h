@@ -34,6 +34,7 @@ public:
 
     // The finger with touch number `number` (1 to kCount).
     Slot& operator[](int number) { return slots_[static_cast<std::size_t>(number - 1)]; }
+    const Slot& operator[](int number) const { return slots_[static_cast<std::size_t>(number - 1)]; }
     void Release(int number) { (*this)[number] = {}; }
     void ReleaseAll() { slots_ = {}; }
 

@@ -15,8 +15,6 @@ public:
     // BeforeFrame answers false to quit instead of running the frame.
     virtual bool BeforeFrame(long /*frame*/) { return true; }
     virtual void AfterFrame(long /*frame*/) {}
-    // A finger (or the mouse, a key) went down between frames: a touch of the next frame.
-    virtual void TouchQueued() {}
     // A scene was loaded (the engine reports it once the old one is gone).
     virtual void SceneLoaded(const std::string& /*name*/) {}
     // The player asked to keep the run played so far (a key), between frames.

@@ -4,21 +4,13 @@
 
 namespace platform {
 
-void Notice::Show(const char* text, float seconds) {
+void Notice::Show(const char* text, double now, double seconds) {
     text_ = text;
-    left_ = text != nullptr ? std::max(seconds, 0.0f) : 0.0f;
+    until_ = now + std::max(seconds, 0.0);
 }
 
-bool Notice::Advance(float seconds) {
-    if (!visible()) return false;
-    left_ -= std::max(seconds, 0.0f);
-    if (left_ > 0.0f) return false;
-    left_ = 0.0f;
-    return true;
-}
-
-void Notice::Paint(OverlayPainter& p, int width, int height) const {
-    if (!visible()) return;
+void Notice::Paint(OverlayPainter& p, int width, int height, double now) const {
+    if (!VisibleAt(now)) return;
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);
     const float unit = std::min(w, h);

@@ -4,26 +4,25 @@
 namespace platform {
 
 // A short line over the game for a few seconds, for what the player should know but need not
-// answer (saved progress that could not be read). Every front end shows it the same way; it
-// counts down in real seconds while the game runs.
+// answer (saved progress that could not be read). Every front end shows it the same way
+// (FrontEndCore paints it with the other overlays). Times are the engine's real seconds
+// (engine::Time::realtimeSinceStartup): it counts down while the game runs.
 class Notice {
 public:
     static constexpr const char* kUnreadableSave = "Saved progress could not be read";
-    static constexpr float kSeconds = 4.0f;
+    static constexpr double kSeconds = 4.0;
 
-    // Shows `text` (a literal: it is kept, not copied) for `seconds`.
-    void Show(const char* text, float seconds = kSeconds);
-    // Counts `seconds` off; true on the call that ends it (what is on screen changes).
-    bool Advance(float seconds);
-    bool visible() const { return left_ > 0.0f; }
-    const char* text() const { return visible() ? text_ : nullptr; }
+    // Shows `text` (a literal: it is kept, not copied) from `now` for `seconds`.
+    void Show(const char* text, double now, double seconds = kSeconds);
+    bool VisibleAt(double now) const { return text_ != nullptr && now < until_; }
+    const char* TextAt(double now) const { return VisibleAt(now) ? text_ : nullptr; }
 
-    // A dark band across the screen under the HUD with the line in it; nothing when gone.
-    void Paint(OverlayPainter& painter, int width, int height) const;
+    // A dark band across the screen under the HUD with the line in it; nothing once gone.
+    void Paint(OverlayPainter& painter, int width, int height, double now) const;
 
 private:
     const char* text_ = nullptr;
-    float left_ = 0.0f;
+    double until_ = 0.0;
 };
 
 }  // namespace platform

@@ -4,22 +4,24 @@
 #include <cstdint>
 
 #include "engine/math/Vec2.h"
-#include "platform/common/FingerSlots.h"
+#include "platform/common/KeyAxes.h"
 
 namespace platform::sdl {
 
-// One thing the player did, as the front end acts on it.
+// One thing the player or the system did, as SDL reported it.
 struct InputAction {
     enum class Kind {
         None,
-        TouchDown,    // finger `finger` went down at `position`
-        TouchMove,    // it moved to `position`
-        TouchUp,      // it went up at `position`
-        Tap,          // a key stands for a tap at `position` (down now, up at once)
-        TogglePause,  // P or Escape
+        MouseDown,    // the left mouse button went down at `position`
+        MouseMove,    // the mouse moved to `position`
+        MouseUp,      // the left mouse button went up at `position`
+        FingerDown,   // finger `finger` (SDL's id) went down at `position`
+        FingerMove,   // it moved to `position`
+        FingerUp,     // it went up at `position`
+        Key,          // `key` went down (`down`; `repeat`: held) or up
         SaveRun,      // F5: keep the run played so far as a replay file
-        Faster,       // Up, + or =: a replay being watched plays twice as fast
-        Slower,       // Down or -: half as fast
+        Faster,       // + or =: a replay being watched plays twice as fast (Up too, as a Key)
+        Slower,       // -: half as fast (Down too, as a Key)
         FocusLost,    // the window lost the keyboard focus
         Hidden,       // the window was minimised or hidden
         Background,   // the application went to the background
@@ -27,8 +29,11 @@ struct InputAction {
         Quit,         // the window closed or the process was asked to end
     };
     Kind kind = Kind::None;
-    int finger = 0;
+    std::int64_t finger = 0;
     engine::Vec2 position;  // engine pixels: origin bottom-left, y up
+    platform::Key key = platform::Key::Other;
+    bool down = false;
+    bool repeat = false;
 };
 
 // The window's size in pixels (the engine's screen) and in window coordinates (mouse events).
@@ -39,33 +44,11 @@ struct WindowMetrics {
     int logicalHeight = 960;
 };
 
-// Turns SDL events into touches and front-end actions, reading each physical press from one
-// source only: the left mouse button is touch 0; a finger is a touch numbered from 1 up, its
-// normalised position scaled to pixels with y flipped. SDL's copies are dropped: mouse events
-// made from fingers (which == SDL_TOUCH_MOUSEID) and finger events made from the mouse
-// (touchId == SDL_MOUSE_TOUCHID). Left/A and Right/D are taps in the middle of the left and
-// right quarters of the screen (key repeats ignored); P and Escape toggle the pause (Escape
-// only while `escapePauses`: a game whose menus take Escape for "back" turns it off). Up, +
-// and = ask for a faster replay, Down and - for a slower one (only a watched replay listens).
-class InputTranslator {
-public:
-    bool escapePauses = true;
-
-    static constexpr int kMouseFinger = 0;
-    static constexpr int kMaxFingers = FingerSlots<SDL_FingerID>::kCount;
-    static constexpr int kKeyFinger = kMaxFingers + 1;  // the finger a key tap uses
-
-    // What `event` means; Kind::None for events the front end ignores.
-    InputAction Translate(const SDL_Event& event, const WindowMetrics& window);
-    // Forgets held fingers and the mouse button (after a pause ended the touches).
-    void ReleaseAll();
-    bool mouseHeld() const { return mouseHeld_; }
-
-private:
-    static engine::Vec2 MousePixel(int x, int y, const WindowMetrics& window);
-
-    FingerSlots<SDL_FingerID> fingers_;
-    bool mouseHeld_ = false;
-};
+// Turns SDL events into what the front-end core takes, reading each physical press from one
+// source only: SDL's copies are dropped (mouse events made from fingers, which ==
+// SDL_TOUCH_MOUSEID, and finger events made from the mouse, touchId == SDL_MOUSE_TOUCHID).
+// Positions are drawable pixels with y flipped: a finger's normalised position scaled, the
+// mouse's window coordinates scaled to the drawable (they differ on high-density screens).
+InputAction Translate(const SDL_Event& event, const WindowMetrics& window);
 
 }  // namespace platform::sdl

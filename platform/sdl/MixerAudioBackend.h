@@ -46,7 +46,7 @@ public:
     int sampleRate() const { return sampleRate_; }
 
     // Synthesizes `clip` and keeps it loaded, unless it already is.
-    void Preload(const engine::AudioClip& clip);
+    void Preload(const engine::AudioClip& clip) override;
     int loadedCount() const { return static_cast<int>(clips_.size()); }
 
     void Play(engine::ObjectId source, const engine::AudioClip& clip, bool loop, float volume) override;

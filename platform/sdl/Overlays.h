@@ -1,24 +1,22 @@
 #pragma once
 #include <SDL.h>
 
-#include "platform/common/Notice.h"
-#include "platform/common/OverlayAdService.h"
+#include "platform/common/OverlayPainter.h"
 #include "platform/sdl/TextTextures.h"
 
-// What the front end draws over the game: the video ad's overlay, a notice and the pause screen.
 namespace platform::sdl {
 
-// The ad on screen: "Advertisement", the countdown in seconds with a progress bar, and the
-// Skip button where OverlayAdService::SkipButtonRect puts it. Covers the whole screen.
-void DrawAdOverlay(SDL_Renderer* renderer, TextTextures& text, const OverlayAdService& ad, int width, int height);
+// Paints the front ends' overlays (the ad, the pause screen) with SDL's renderer and the
+// desktop's text textures.
+class SdlPainter final : public platform::OverlayPainter {
+public:
+    SdlPainter(SDL_Renderer* renderer, TextTextures& text) : renderer_(renderer), text_(text) {}
+    void Fill(float x, float y, float w, float h, platform::Rgba colour) override;
+    void Label(const char* text, float pixels, bool bold, platform::Rgba colour, float x, float y) override;
 
-// The notice's line in its band (platform::Notice::Paint).
-void DrawNotice(SDL_Renderer* renderer, TextTextures& text, const platform::Notice& notice, int width, int height);
-
-// How the pause screen says to go on.
-inline constexpr const char* kPauseHint = "Press P or tap to continue";
-
-// The game is paused: the frame below is dimmed, with "Paused" and how to go on (kPauseHint).
-void DrawPauseOverlay(SDL_Renderer* renderer, TextTextures& text, int width, int height);
+private:
+    SDL_Renderer* renderer_;
+    TextTextures& text_;
+};
 
 }  // namespace platform::sdl

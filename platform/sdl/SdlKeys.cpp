@@ -23,9 +23,4 @@ platform::Key KeyFromSdl(SDL_Keycode key) {
     }
 }
 
-void ApplyKeyEvent(platform::KeyAxes& keys, const SDL_Event& e) {
-    if (e.type != SDL_KEYDOWN && e.type != SDL_KEYUP) return;
-    keys.OnKey(KeyFromSdl(e.key.keysym.sym), e.type == SDL_KEYDOWN, e.key.repeat != 0);
-}
-
 }  // namespace platform::sdl

@@ -21,7 +21,7 @@ public:
     explicit WebAudioBackend(const engine::ClipSynth& synth) : synth_(synth) {}
 
     // Synthesizes `clip` and keeps it loaded, unless it already is.
-    void Preload(const engine::AudioClip& clip) { ClipId(clip); }
+    void Preload(const engine::AudioClip& clip) override { ClipId(clip); }
     // Resumes the context from inside a user gesture; suspends or resumes it with the page.
     static void GestureSeen();
     static void SetSuspended(bool suspended);

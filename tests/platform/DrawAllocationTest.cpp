@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
+
 #include "app/session/ContentScenes.h"
 #include "app/session/ContentAssets.h"
 #include "app/session/ReplayRecorder.h"
@@ -36,7 +38,7 @@ protected:
         FramesAndDraw(30);  // textures made, lists grown
         long long total = 0;
         for (int i = 0; i < frames; ++i) {
-            frontEnd().engine().Frame(1.0f / 40.0f);
+            engine().Frame(1.0f / 40.0f);
             const long long before = AllocationCount();
             frontEnd().DrawFrame();
             total += AllocationCount() - before;
@@ -88,24 +90,25 @@ long long AllocationsOfGameDraws(bool ifChanged, long& drawn) {
     session::RegisterContentScenes();
     platform::sdl::FrontEndDef def;
     def.offscreen = true;
-    def.ads.enabled = false;
+    def.core.ads.enabled = false;
+    engine::Engine engine;
     platform::sdl::FrontEnd fe(def, session::ContentArt(), session::ContentSynth());
     EXPECT_TRUE(fe.ok()) << fe.error();
     EXPECT_TRUE(engine::SceneManager::Current().LoadSceneNow("Game"));
     const auto draw = [&] {
         if (ifChanged)
-            fe.DrawFrameIfChanged();
+            fe.DrawIfChanged();
         else
             fe.DrawFrame();
     };
     for (int i = 0; i < 100; ++i) {  // the curtain opens
-        fe.engine().Frame(1.0f / 40.0f);
+        engine.Frame(1.0f / 40.0f);
         draw();
     }
     long long total = 0;
     const long drawnBefore = fe.framesDrawn();
     for (int i = 0; i < 80; ++i) {
-        fe.engine().Frame(1.0f / 40.0f);
+        engine.Frame(1.0f / 40.0f);
         const long long before = AllocationCount();
         draw();
         total += AllocationCount() - before;
@@ -120,7 +123,7 @@ TEST(DrawAllocationsOfTheGame, SteadyDrawingOfTheGameSceneAllocatesNothing) {
     GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
 #else
     for (const bool ifChanged : {false, true}) {
-        SCOPED_TRACE(ifChanged ? "DrawFrameIfChanged" : "DrawFrame");
+        SCOPED_TRACE(ifChanged ? "DrawIfChanged" : "DrawFrame");
         long drawn = 0;
         EXPECT_EQ(AllocationsOfGameDraws(ifChanged, drawn), 0);
         EXPECT_GT(drawn, 0) << "frames were drawn while counted";

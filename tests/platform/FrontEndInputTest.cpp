@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/desktop/WindowLoop.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -15,7 +16,8 @@ namespace {
 
 using Kind = platform::sdl::InputAction::Kind;
 using platform::sdl::InputAction;
-using platform::sdl::InputTranslator;
+
+InputAction KeyDown(platform::Key key) { return {Kind::Key, 0, {}, key, true, false}; }
 
 // Records what the front end asked of the game.
 struct RecordingHooks : platform::sdl::GameHooks {
@@ -31,28 +33,29 @@ protected:
         Start([](engine::Scene& scene) {
             scene.Create({.name = "Main Camera", .tag = "MainCamera"}).AddComponent<engine::Camera>();
         });
+        core().SetHooks(hooks);
     }
-    void Frame() { frontEnd().engine().Frame(1.0f / 40.0f); }
+    void Frame() { engine().Frame(1.0f / 40.0f); }
     RecordingHooks hooks;
 };
 
 TEST_F(FrontEndInput, TouchesReachTheEngineAndKeyTapsLastOneFrame) {
     auto& fe = frontEnd();
-    fe.Apply({Kind::TouchDown, 0, {30.0f, 40.0f}}, hooks);
+    fe.Apply({Kind::MouseDown, 0, {30.0f, 40.0f}});
     Frame();
     ASSERT_EQ(engine::Input::touchCount(), 1);
     EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Began);
     EXPECT_EQ(engine::Input::GetTouch(0).position.x, 30.0f);
-    fe.Apply({Kind::TouchMove, 0, {35.0f, 40.0f}}, hooks);
+    fe.Apply({Kind::MouseMove, 0, {35.0f, 40.0f}});
     Frame();
     EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Moved);
-    fe.Apply({Kind::TouchUp, 0, {35.0f, 40.0f}}, hooks);
+    fe.Apply({Kind::MouseUp, 0, {35.0f, 40.0f}});
     Frame();
     EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Ended);
     Frame();
     EXPECT_EQ(engine::Input::touchCount(), 0);
 
-    fe.Apply({Kind::Tap, InputTranslator::kKeyFinger, {50.0f, 200.0f}}, hooks);
+    fe.Apply(KeyDown(platform::Key::D));
     Frame();
     ASSERT_EQ(engine::Input::touchCount(), 1);
     EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Began);
@@ -62,23 +65,23 @@ TEST_F(FrontEndInput, TouchesReachTheEngineAndKeyTapsLastOneFrame) {
 
 TEST_F(FrontEndInput, PKeyPausesAndResumesThroughTheGame) {
     auto& fe = frontEnd();
-    fe.Apply({Kind::TogglePause}, hooks);
+    fe.core().TogglePause();
     EXPECT_TRUE(fe.paused());
     EXPECT_EQ(hooks.pauses, 1);
-    fe.Apply({Kind::TogglePause}, hooks);
+    fe.core().TogglePause();
     EXPECT_FALSE(fe.paused());
     EXPECT_EQ(hooks.resumes, 1);
 }
 
 TEST_F(FrontEndInput, PressWhilePausedResumesAndIsNotATouch) {
     auto& fe = frontEnd();
-    fe.Apply({Kind::TouchDown, 0, {10.0f, 10.0f}}, hooks);  // held when the pause comes
+    fe.Apply({Kind::MouseDown, 0, {10.0f, 10.0f}});  // held when the pause comes
     Frame();
-    fe.Apply({Kind::TogglePause}, hooks);
-    fe.Apply({Kind::TouchDown, 1, {60.0f, 60.0f}}, hooks);
+    fe.core().TogglePause();
+    fe.Apply({Kind::FingerDown, 1, {60.0f, 60.0f}});
     EXPECT_FALSE(fe.paused());
     EXPECT_EQ(hooks.resumes, 1);
-    fe.Apply({Kind::TouchUp, 1, {60.0f, 60.0f}}, hooks);
+    fe.Apply({Kind::FingerUp, 1, {60.0f, 60.0f}});
     Frame();
     ASSERT_EQ(engine::Input::touchCount(), 1) << "the held touch ended with the pause";
     EXPECT_EQ(engine::Input::GetTouch(0).fingerId, 0);
@@ -90,15 +93,15 @@ TEST_F(FrontEndInput, PressWhilePausedResumesAndIsNotATouch) {
 TEST_F(FrontEndInput, GoingToTheBackgroundPausesAndSavesThePreferences) {
     auto& fe = frontEnd();
     const int saves = fe.preferences().SaveCount();
-    fe.Apply({Kind::FocusLost}, hooks);
+    fe.Apply({Kind::FocusLost});
     EXPECT_TRUE(fe.paused());
     EXPECT_EQ(hooks.pauses, 1);
     EXPECT_EQ(fe.preferences().SaveCount(), saves + 1);
-    fe.Apply({Kind::Hidden}, hooks);  // focus lost and then minimised: one pause
+    fe.Apply({Kind::Hidden});  // focus lost and then minimised: one pause
     EXPECT_EQ(hooks.pauses, 1);
     EXPECT_EQ(fe.preferences().SaveCount(), saves + 2);
-    fe.Apply({Kind::TogglePause}, hooks);
-    fe.Apply({Kind::Background}, hooks);  // the application itself goes to the background
+    fe.core().TogglePause();
+    fe.Apply({Kind::Background});  // the application itself goes to the background
     EXPECT_EQ(hooks.pauses, 2);
 }
 
@@ -115,12 +118,12 @@ protected:
 TEST_F(FrontEndBotInput, LosingFocusOrBeingHiddenDoesNotPauseTheBot) {
     auto& fe = frontEnd();
     const int saves = fe.preferences().SaveCount();
-    fe.Apply({Kind::FocusLost}, hooks);
-    fe.Apply({Kind::Hidden}, hooks);
+    fe.Apply({Kind::FocusLost});
+    fe.Apply({Kind::Hidden});
     EXPECT_FALSE(fe.paused());
     EXPECT_EQ(hooks.pauses, 0);
     EXPECT_EQ(fe.preferences().SaveCount(), saves + 2);
-    fe.Apply({Kind::TogglePause}, hooks);
+    fe.core().TogglePause();
     EXPECT_TRUE(fe.paused());
 }
 
@@ -137,21 +140,21 @@ protected:
 TEST_F(FrontEndWatchInput, ThePlayerOnlyWatches) {
     auto& fe = frontEnd();
     engine::Screen::SetSize(600, 1000);  // as a replay sets it
-    const InputAction touches[] = {{Kind::TouchDown, 0, {30.0f, 40.0f}},
-                                   {Kind::Tap, InputTranslator::kKeyFinger, {50.0f, 200.0f}},
-                                   {Kind::TouchMove, 0, {35.0f, 40.0f}},
-                                   {Kind::TouchUp, 0, {35.0f, 40.0f}}};
-    for (const InputAction& action : touches) fe.Apply(action, hooks);
-    fe.Apply({Kind::Redraw}, hooks);
+    const InputAction touches[] = {{Kind::MouseDown, 0, {30.0f, 40.0f}},
+                                   KeyDown(platform::Key::D),
+                                   {Kind::MouseMove, 0, {35.0f, 40.0f}},
+                                   {Kind::MouseUp, 0, {35.0f, 40.0f}}};
+    for (const InputAction& action : touches) fe.Apply(action);
+    fe.Apply({Kind::Redraw});
     Frame();
     EXPECT_EQ(engine::Input::touchCount(), 0);
     EXPECT_EQ(engine::Screen::width(), 600);
     EXPECT_EQ(fe.width(), 600);
-    fe.Apply({Kind::TogglePause}, hooks);
+    fe.core().TogglePause();
     EXPECT_TRUE(fe.paused());
-    fe.Apply({Kind::TouchDown, 0, {30.0f, 40.0f}}, hooks);  // a tap goes on
+    fe.Apply({Kind::MouseDown, 0, {30.0f, 40.0f}});  // a tap goes on
     EXPECT_FALSE(fe.paused());
-    fe.Apply({Kind::Background}, hooks);
+    fe.Apply({Kind::Background});
     EXPECT_TRUE(fe.paused());
     EXPECT_EQ(hooks.pauses, 0);
     EXPECT_EQ(hooks.resumes, 0);
@@ -170,33 +173,35 @@ TEST_F(FrontEndWatchInput, TheSpeedKeysChangeHowManyGameFramesAWindowFrameRuns) 
     } steps[] = {{Kind::Faster, 2}, {Kind::Faster, 4}, {Kind::Slower, 2}, {Kind::Faster, 4}, {Kind::Faster, 8},
                  {Kind::Faster, 16}, {Kind::Faster, 16}, {Kind::Slower, 8}, {Kind::Slower, 4}, {Kind::Slower, 2},
                  {Kind::Slower, 1}, {Kind::Slower, 1}};
+    platform::FrameStep run(engine(), hooks);
     for (const auto& step : steps) {
-        fe.Apply({step.key}, hooks);
-        EXPECT_EQ(fe.replaySpeed(), step.speed);
-        const long before = fe.framesRun();
+        fe.Apply({step.key});
+        EXPECT_EQ(core().speed(), step.speed);
+        const long before = run.framesRun();
         const float time = engine::Time::time();
-        ASSERT_TRUE(fe.AdvanceFrames(hooks, 1.0f / 40.0f));
-        EXPECT_EQ(fe.framesRun() - before, step.speed);
+        ASSERT_TRUE(run.Step(1.0f / 40.0f, nullptr, core().speed()));
+        EXPECT_EQ(run.framesRun() - before, step.speed);
         EXPECT_NEAR(engine::Time::time() - time, step.speed / 40.0f, 1e-4f) << "each game frame one period long";
     }
-    fe.Apply({Kind::Faster}, hooks);
-    EXPECT_FALSE(fe.AdvanceFrames(hooks, 1.0f / 40.0f, fe.framesRun() + 1)) << "the run's last frame ends it";
+    fe.Apply(KeyDown(platform::Key::Up));  // Up is faster too
+    EXPECT_EQ(core().speed(), 2);
+    platform::FrameStep last(engine(), hooks, 1);
+    EXPECT_FALSE(last.Step(1.0f / 40.0f, nullptr, core().speed())) << "the run's last frame ends it";
+    EXPECT_EQ(last.framesRun(), 1);
 }
 
 TEST_F(FrontEndInput, AGameThatIsPlayedKeepsOneFrameAWindowFrame) {
     auto& fe = frontEnd();
-    fe.Apply({Kind::Faster}, hooks);
-    EXPECT_EQ(fe.replaySpeed(), 1);
-    const long before = fe.framesRun();
-    ASSERT_TRUE(fe.AdvanceFrames(hooks, 1.0f / 40.0f));
-    EXPECT_EQ(fe.framesRun() - before, 1);
+    fe.Apply({Kind::Faster});
+    fe.Apply(KeyDown(platform::Key::Up));
+    EXPECT_EQ(core().speed(), 1);
 }
 
 TEST_F(FrontEndInput, PausedScreenSaysSoOverTheDimmedGame) {
     auto& fe = frontEnd();
     FramesAndDraw();
     const Rgb running = PixelAt(5, 5);
-    fe.Apply({Kind::TogglePause}, hooks);
+    fe.core().TogglePause();
     fe.DrawFrame();
     const Rgb paused = PixelAt(5, 5);
     EXPECT_LT(paused.r + paused.g + paused.b, running.r + running.g + running.b) << "dimmed";
@@ -210,7 +215,7 @@ TEST(FrontEndPreferences, FileIsLoadedAtStartAndSavedAtTheEnd) {
     const std::string path = dir / "stepfall/prefs.json";
     FlatArt art;
     SilentSynth synth;
-    platform::sdl::GameHooks hooks;
+    platform::GameHooks hooks;
     // Set member by member: g++ 12 -O2 sees a designated initialiser of this struct as
     // leaving the window title uninitialised.
     platform::sdl::FrontEndDef def;
@@ -219,15 +224,18 @@ TEST(FrontEndPreferences, FileIsLoadedAtStartAndSavedAtTheEnd) {
     def.window.width = 64;
     def.window.height = 64;
     {
+        engine::Engine engine;
         platform::sdl::FrontEnd fe(def, art, synth);
         ASSERT_TRUE(fe.ok()) << fe.error();
         engine::SceneManager::Current().Register("Nothing", [](engine::Scene&) {});
         engine::SceneManager::Current().LoadSceneNow("Nothing");
         engine::Preferences::Current().SetInt("SCORE_BEST", 12);
-        ASSERT_TRUE(fe.RunOffscreen(hooks, 2, dir / "shot.png"));
+        std::string error;
+        ASSERT_TRUE(desktop::RunOffscreen(fe, engine, hooks, 2, dir / "shot.png", error)) << error;
     }
     EXPECT_TRUE(std::filesystem::exists(path));
     {
+        engine::Engine engine;
         platform::sdl::FrontEnd fe(def, art, synth);
         EXPECT_EQ(engine::Preferences::Current().GetInt("SCORE_BEST"), 12);
     }

@@ -50,9 +50,9 @@ protected:
     }
     // A press and release through the front end's own input path (the overlay sees it first).
     void Tap(engine::Vec2 pixel) {
-        fe_->Apply({Kind::TouchDown, 0, pixel}, hooks_);
+        fe_->Apply({Kind::MouseDown, 0, pixel});
         Frames(1);
-        fe_->Apply({Kind::TouchUp, 0, pixel}, hooks_);
+        fe_->Apply({Kind::MouseUp, 0, pixel});
         Frames(1);
     }
     // A tap on a button, and the 0.2 s of its press animation after which the press takes effect.
@@ -87,7 +87,7 @@ protected:
         return n;
     }
 
-    std::unique_ptr<platform::sdl::FrontEnd> fe_;
+    std::unique_ptr<GameFrontEnd> fe_;
     platform::sdl::GameHooks hooks_;
     game::CanvasManager* canvas = nullptr;
     game::PlayerManager* player = nullptr;

@@ -254,7 +254,7 @@ protected:
 
     static inline GameScreenshot* s_current = nullptr;
     mutable std::map<const engine::Sprite*, engine::SpriteImage> arts_;
-    std::unique_ptr<platform::sdl::FrontEnd> frontEnd_;
+    std::unique_ptr<GameFrontEnd> frontEnd_;
     std::vector<std::string> events;
     session::Bot bot{3};
     engine::CapturingLogSink log;

@@ -5,7 +5,7 @@
 namespace {
 
 using platform::sdl::InputAction;
-using platform::sdl::InputTranslator;
+using platform::sdl::Translate;
 using platform::sdl::WindowMetrics;
 using Kind = InputAction::Kind;
 
@@ -55,18 +55,13 @@ SDL_Event Window(Uint8 event) {
     return e;
 }
 
-TEST(InputTranslator, LeftMouseButtonIsTouchZeroWithYUp) {
-    InputTranslator input;
-    const InputAction down = input.Translate(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 0), kWindow);
-    EXPECT_EQ(down.kind, Kind::TouchDown);
-    EXPECT_EQ(down.finger, 0);
+TEST(InputTranslator, LeftMouseButtonWithYUp) {
+    const InputAction down = Translate(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 0), kWindow);
+    EXPECT_EQ(down.kind, Kind::MouseDown);
     EXPECT_FLOAT_EQ(down.position.x, 100.5f);
     EXPECT_FLOAT_EQ(down.position.y, 959.5f) << "the top row of the window is the top of the screen";
-
-    EXPECT_EQ(input.Translate(MouseMotion(120, 480), kWindow).kind, Kind::TouchMove);
-    const InputAction up = input.Translate(MouseButton(SDL_MOUSEBUTTONUP, 120, 480), kWindow);
-    EXPECT_EQ(up.kind, Kind::TouchUp);
-    EXPECT_EQ(input.Translate(MouseMotion(130, 480), kWindow).kind, Kind::None) << "no drag without the button";
+    EXPECT_EQ(Translate(MouseMotion(120, 480), kWindow).kind, Kind::MouseMove);
+    EXPECT_EQ(Translate(MouseButton(SDL_MOUSEBUTTONUP, 120, 480), kWindow).kind, Kind::MouseUp);
 }
 
 TEST(InputTranslator, EachPressComesFromOneSourceOnly) {
@@ -77,62 +72,39 @@ TEST(InputTranslator, EachPressComesFromOneSourceOnly) {
     const Case dropped[] = {
         {"mouse down made from a finger", MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)},
         {"mouse up made from a finger", MouseButton(SDL_MOUSEBUTTONUP, 10, 10, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)},
+        {"mouse motion made from a finger", MouseMotion(10, 10, SDL_TOUCH_MOUSEID)},
         {"finger made from the mouse", Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f, SDL_MOUSE_TOUCHID)},
         {"right button", MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT)},
-        {"held key repeating", Key(SDLK_LEFT, true)},
-        {"other keys", Key(SDLK_SPACE)},
+        {"F5 repeating", Key(SDLK_F5, true)},
     };
-    for (const Case& c : dropped) {
-        InputTranslator input;
-        EXPECT_EQ(input.Translate(c.event, kWindow).kind, Kind::None) << c.name;
-    }
+    for (const Case& c : dropped) EXPECT_EQ(Translate(c.event, kWindow).kind, Kind::None) << c.name;
 }
 
-TEST(InputTranslator, FingersAreNumberedFromOneAndScaledToPixels) {
-    InputTranslator input;
-    const InputAction first = input.Translate(Finger(SDL_FINGERDOWN, 501, 0.25f, 0.75f), kWindow);
-    EXPECT_EQ(first.kind, Kind::TouchDown);
-    EXPECT_EQ(first.finger, 1);
+TEST(InputTranslator, FingersKeepTheirIdsAndAreScaledToPixels) {
+    const InputAction first = Translate(Finger(SDL_FINGERDOWN, 501, 0.25f, 0.75f), kWindow);
+    EXPECT_EQ(first.kind, Kind::FingerDown);
+    EXPECT_EQ(first.finger, 501);
     EXPECT_FLOAT_EQ(first.position.x, 135.0f);
     EXPECT_FLOAT_EQ(first.position.y, 240.0f);
-    EXPECT_EQ(input.Translate(Finger(SDL_FINGERDOWN, 502, 0.5f, 0.5f), kWindow).finger, 2);
-    const InputAction moved = input.Translate(Finger(SDL_FINGERMOTION, 501, 0.5f, 0.0f), kWindow);
-    EXPECT_EQ(moved.kind, Kind::TouchMove);
-    EXPECT_EQ(moved.finger, 1);
-    EXPECT_EQ(input.Translate(Finger(SDL_FINGERUP, 501, 0.5f, 0.0f), kWindow).kind, Kind::TouchUp);
-    EXPECT_EQ(input.Translate(Finger(SDL_FINGERDOWN, 503, 0.1f, 0.1f), kWindow).finger, 1) << "a freed number is reused";
-    EXPECT_EQ(input.Translate(Finger(SDL_FINGERUP, 999, 0.1f, 0.1f), kWindow).kind, Kind::None) << "unknown finger";
+    EXPECT_EQ(Translate(Finger(SDL_FINGERMOTION, 501, 0.5f, 0.0f), kWindow).kind, Kind::FingerMove);
+    EXPECT_EQ(Translate(Finger(SDL_FINGERUP, 501, 0.5f, 0.0f), kWindow).kind, Kind::FingerUp);
 }
 
-TEST(InputTranslator, KeysTapTheQuartersTogglePauseAndChangeAReplaysSpeed) {
-    struct Case {
-        SDL_Keycode key;
-        Kind kind;
-        float x;
-    };
-    const Case cases[] = {
-        {SDLK_LEFT, Kind::Tap, 135.0f}, {SDLK_a, Kind::Tap, 135.0f},    {SDLK_RIGHT, Kind::Tap, 405.0f},
-        {SDLK_d, Kind::Tap, 405.0f},    {SDLK_p, Kind::TogglePause, 0}, {SDLK_ESCAPE, Kind::TogglePause, 0},
-        {SDLK_UP, Kind::Faster, 0},     {SDLK_PLUS, Kind::Faster, 0},   {SDLK_EQUALS, Kind::Faster, 0},
-        {SDLK_KP_PLUS, Kind::Faster, 0}, {SDLK_DOWN, Kind::Slower, 0},  {SDLK_MINUS, Kind::Slower, 0},
-        {SDLK_KP_MINUS, Kind::Slower, 0},
-    };
-    for (const Case& c : cases) {
-        InputTranslator input;
-        const InputAction a = input.Translate(Key(c.key), kWindow);
-        EXPECT_EQ(a.kind, c.kind) << SDL_GetKeyName(c.key);
-        if (c.kind != Kind::Tap) continue;
-        EXPECT_FLOAT_EQ(a.position.x, c.x) << SDL_GetKeyName(c.key);
-        EXPECT_FLOAT_EQ(a.position.y, 480.0f);
-        EXPECT_EQ(a.finger, InputTranslator::kKeyFinger);
-    }
-}
-
-TEST(InputTranslator, EscapeCanBeLeftToTheGame) {
-    InputTranslator input;
-    input.escapePauses = false;
-    EXPECT_EQ(input.Translate(Key(SDLK_ESCAPE), kWindow).kind, Kind::None);
-    EXPECT_EQ(input.Translate(Key(SDLK_p), kWindow).kind, Kind::TogglePause) << "P still pauses";
+TEST(InputTranslator, KeysPassWithTheirStateF5KeepsTheRunAndPlusMinusSetTheSpeed) {
+    const InputAction left = Translate(Key(SDLK_LEFT), kWindow);
+    EXPECT_EQ(left.kind, Kind::Key);
+    EXPECT_EQ(left.key, platform::Key::Left);
+    EXPECT_TRUE(left.down);
+    EXPECT_FALSE(left.repeat);
+    EXPECT_TRUE(Translate(Key(SDLK_d, true), kWindow).repeat);
+    SDL_Event up = Key(SDLK_p);
+    up.type = SDL_KEYUP;
+    EXPECT_FALSE(Translate(up, kWindow).down);
+    EXPECT_EQ(Translate(Key(SDLK_F5), kWindow).kind, Kind::SaveRun);
+    for (const SDL_Keycode faster : {SDLK_PLUS, SDLK_EQUALS, SDLK_KP_PLUS})
+        EXPECT_EQ(Translate(Key(faster), kWindow).kind, Kind::Faster) << SDL_GetKeyName(faster);
+    for (const SDL_Keycode slower : {SDLK_MINUS, SDLK_KP_MINUS})
+        EXPECT_EQ(Translate(Key(slower), kWindow).kind, Kind::Slower) << SDL_GetKeyName(slower);
 }
 
 TEST(InputTranslator, WindowEventsPauseRedrawOrQuit) {
@@ -156,14 +128,12 @@ TEST(InputTranslator, WindowEventsPauseRedrawOrQuit) {
         {"closed", Window(SDL_WINDOWEVENT_CLOSE), Kind::Quit},
         {"quit", quit, Kind::Quit},
     };
-    InputTranslator input;
-    for (const Case& c : cases) EXPECT_EQ(input.Translate(c.event, kWindow).kind, c.kind) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(Translate(c.event, kWindow).kind, c.kind) << c.name;
 }
 
 TEST(InputTranslator, MousePositionsFollowTheDrawableOnDenseScreens) {
-    InputTranslator input;
     const WindowMetrics dense{1080, 1920, 540, 960};
-    const InputAction a = input.Translate(MouseButton(SDL_MOUSEBUTTONDOWN, 270, 480), dense);
+    const InputAction a = Translate(MouseButton(SDL_MOUSEBUTTONDOWN, 270, 480), dense);
     EXPECT_FLOAT_EQ(a.position.x, 541.0f);
     EXPECT_FLOAT_EQ(a.position.y, 959.0f);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "platform/common/KeyAxes.h"
+#include "platform/sdl/InputTranslator.h"
 #include "platform/sdl/SdlKeys.h"
 
 namespace {
@@ -114,22 +115,28 @@ TEST(KeyNamesTest, TapsAndPauseKeys) {
     }
 }
 
+// An SDL event as the desktop front end passes it on: translated, keys to the core's KeyAxes.
+void Feed(platform::KeyAxes& keys, const SDL_Event& e) {
+    const platform::sdl::InputAction a = platform::sdl::Translate(e, {});
+    if (a.kind == platform::sdl::InputAction::Kind::Key) keys.OnKey(a.key, a.down, a.repeat);
+}
+
 TEST_F(KeyAxesTest, SdlEventsReachTheAxesAndOtherEventsDoNot) {
-    platform::sdl::ApplyKeyEvent(keys, SdlKey(SDL_KEYDOWN, SDLK_a));
+    Feed(keys, SdlKey(SDL_KEYDOWN, SDLK_a));
     EXPECT_EQ(engine::Input::GetAxis("Horizontal"), -1.0f);
-    platform::sdl::ApplyKeyEvent(keys, SdlKey(SDL_KEYDOWN, SDLK_SPACE));
+    Feed(keys, SdlKey(SDL_KEYDOWN, SDLK_SPACE));
     NextFrame();
     EXPECT_TRUE(engine::Input::GetButtonDown("Jump"));
-    platform::sdl::ApplyKeyEvent(keys, SdlKey(SDL_KEYDOWN, SDLK_SPACE, true));
+    Feed(keys, SdlKey(SDL_KEYDOWN, SDLK_SPACE, true));
     NextFrame();
     EXPECT_FALSE(engine::Input::GetButtonDown("Jump")) << "an SDL repeat is not a press";
     SDL_Event click{};
     click.type = SDL_MOUSEBUTTONDOWN;
     click.key.keysym.sym = SDLK_d;  // the union's bytes must not be read as a key
-    platform::sdl::ApplyKeyEvent(keys, click);
+    Feed(keys, click);
     EXPECT_EQ(engine::Input::GetAxis("Horizontal"), -1.0f);
-    platform::sdl::ApplyKeyEvent(keys, SdlKey(SDL_KEYUP, SDLK_a));
-    platform::sdl::ApplyKeyEvent(keys, SdlKey(SDL_KEYUP, SDLK_SPACE));
+    Feed(keys, SdlKey(SDL_KEYUP, SDLK_a));
+    Feed(keys, SdlKey(SDL_KEYUP, SDLK_SPACE));
     NextFrame();
     EXPECT_EQ(engine::Input::GetAxis("Horizontal"), 0.0f);
     EXPECT_FALSE(engine::Input::GetButton("Jump"));

@@ -33,32 +33,29 @@ struct RecordingPainter final : platform::OverlayPainter {
 
 TEST(Notice, ShowsForItsSecondsThenGoes) {
     Notice notice;
-    EXPECT_FALSE(notice.visible());
-    EXPECT_FALSE(notice.Advance(1.0f)) << "nothing to end";
-    notice.Show(Notice::kUnreadableSave, 1.0f);
-    // Frames of 0.3 s: visible after 0.3, 0.6, 0.9; the fourth ends it, and only it says so.
+    EXPECT_FALSE(notice.VisibleAt(0.0));
+    notice.Show(Notice::kUnreadableSave, 10.0, 1.0);
     const struct {
-        bool ends, visible;
-    } steps[] = {{false, true}, {false, true}, {false, true}, {true, false}, {false, false}};
-    for (const auto& step : steps) {
-        EXPECT_EQ(notice.Advance(0.3f), step.ends);
-        EXPECT_EQ(notice.visible(), step.visible);
+        double now;
+        bool visible;
+    } at[] = {{10.0, true}, {10.99, true}, {11.0, false}, {30.0, false}};
+    for (const auto& c : at) {
+        EXPECT_EQ(notice.VisibleAt(c.now), c.visible) << c.now;
+        EXPECT_EQ(notice.TextAt(c.now) != nullptr, c.visible) << c.now;
     }
-    EXPECT_EQ(notice.text(), nullptr);
-    notice.Show(Notice::kUnreadableSave, 1.0f);
-    EXPECT_FALSE(notice.Advance(-5.0f)) << "a negative step counts nothing";
-    EXPECT_STREQ(notice.text(), Notice::kUnreadableSave);
+    EXPECT_STREQ(notice.TextAt(10.5), "Saved progress could not be read");
 }
 
 TEST(Notice, PaintsItsLineInABandOnScreenOnlyWhileVisible) {
     Notice notice;
     RecordingPainter hidden;
-    notice.Paint(hidden, 720, 1280);
+    notice.Paint(hidden, 720, 1280, 0.0);
+    notice.Show(Notice::kUnreadableSave, 0.0);
+    notice.Paint(hidden, 720, 1280, Notice::kSeconds);
     EXPECT_TRUE(hidden.fills.empty() && hidden.labels.empty());
-    notice.Show(Notice::kUnreadableSave);
     for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{1280, 720}}) {
         RecordingPainter p;
-        notice.Paint(p, w, h);
+        notice.Paint(p, w, h, 1.0);
         ASSERT_EQ(p.labels, std::vector<std::string>{Notice::kUnreadableSave});
         ASSERT_EQ(p.fills.size(), 1u);
         const auto& band = p.fills[0];
@@ -91,26 +88,24 @@ protected:
 
 TEST_F(DesktopNotice, ADamagedFileIsMovedAsideAndTheNoticeShowsForFourSeconds) {
     StartWith("{\"version\": 1, \"values\": {\"SCORE_BEST\": {\"int\": 4");
-    ASSERT_TRUE(frontEnd().notice().visible());
-    EXPECT_STREQ(frontEnd().notice().text(), "Saved progress could not be read");
+    EXPECT_STREQ(core().notice(), "Saved progress could not be read");
     FramesAndDraw();
     EXPECT_GT(InBand().DistanceTo(Rgb::Of(kSky)), 150) << "the band darkens the picture: " << InBand();
     int moved = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))
         moved += e.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0;
     EXPECT_EQ(moved, 1) << "the player's bytes are kept aside";
-
-    // The offscreen run's frames are 1/40 s each: 170 of them are past the four seconds.
-    platform::sdl::GameHooks hooks;
-    ASSERT_TRUE(frontEnd().RunOffscreen(hooks, 170, dir / "shot.png"));
-    EXPECT_FALSE(frontEnd().notice().visible()) << "gone after 4 s";
+    FramesAndDraw(158);  // 3.975 s of frames of 1/40 s
+    EXPECT_NE(core().notice(), nullptr);
+    FramesAndDraw(2);
+    EXPECT_EQ(core().notice(), nullptr) << "gone after 4 s";
     EXPECT_EQ(InBand().DistanceTo(Rgb::Of(kSky)), 0) << InBand();
 }
 
 TEST_F(DesktopNotice, AReadableFileShowsNone) {
     StartWith("{\"version\": 1, \"values\": {\"SCORE_BEST\": {\"int\": 4}}}");
     EXPECT_EQ(frontEnd().preferences().GetInt("SCORE_BEST"), 4);
-    EXPECT_FALSE(frontEnd().notice().visible());
+    EXPECT_EQ(core().notice(), nullptr);
     FramesAndDraw();
     EXPECT_EQ(InBand().DistanceTo(Rgb::Of(kSky)), 0) << InBand();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/events/EventRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/math/Color.h"
@@ -64,6 +65,7 @@ public:
 protected:
     void TearDown() override {
         frontEnd_.reset();
+        engine_.reset();
         const auto leftovers = engine::EventRegistry::NonEmptyEventNames();
         std::string names;
         for (const auto& n : leftovers) names += n + " ";
@@ -76,12 +78,15 @@ protected:
                platform::OverlayAdSettings ads = {}) {
         platform::sdl::FrontEndDef def;
         def.offscreen = true;
-        def.ads = ads;
+        def.core.ads = ads;
         def.window.width = width;
         def.window.height = height;
-        def.playsUnfocused = playsUnfocused;
-        def.watchOnly = watchOnly;
+        def.core.playsUnfocused = playsUnfocused;
+        def.core.watchOnly = watchOnly;
         def.prefsPath = prefsPath;
+        frontEnd_.reset();
+        engine_.reset();  // one engine at a time
+        engine_ = std::make_unique<engine::Engine>();
         frontEnd_ = std::make_unique<platform::sdl::FrontEnd>(def, startArt ? *startArt : art, synth);
         ASSERT_TRUE(frontEnd_->ok()) << frontEnd_->error();
         auto& scenes = engine::SceneManager::Current();
@@ -90,6 +95,8 @@ protected:
     }
 
     platform::sdl::FrontEnd& frontEnd() { return *frontEnd_; }
+    platform::FrontEndCore& core() { return frontEnd_->core(); }
+    engine::Engine& engine() { return *engine_; }
     bool playsUnfocused = false;  // FrontEndDef::playsUnfocused of the next Start
     bool watchOnly = false;       // FrontEndDef::watchOnly of the next Start
     std::string prefsPath;        // FrontEndDef::prefsPath of the next Start
@@ -97,7 +104,7 @@ protected:
 
     // Runs frames of 1/40 s and draws the picture.
     void FramesAndDraw(int frames = 1) {
-        for (int i = 0; i < frames; ++i) frontEnd_->engine().Frame(1.0f / 40.0f);
+        for (int i = 0; i < frames; ++i) engine_->Frame(1.0f / 40.0f);
         frontEnd_->DrawFrame();
     }
 
@@ -115,5 +122,6 @@ protected:
     engine::CapturingLogSink log;
 
 private:
+    std::unique_ptr<engine::Engine> engine_;  // made before the front end, gone after it
     std::unique_ptr<platform::sdl::FrontEnd> frontEnd_;
 };

@@ -121,17 +121,16 @@ TEST_F(AdOverlayInFrontEnd, OverlayCoversTheGameAndTakesItsTouches) {
     EXPECT_GT(PixelAt(2, 2).DistanceTo({230, 230, 51}), 100) << "the backdrop hides the game";
 
     using Kind = platform::sdl::InputAction::Kind;
-    platform::sdl::GameHooks hooks;
-    fe.Apply({Kind::TouchDown, 0, {20.0f, 300.0f}}, hooks);
-    fe.Apply({Kind::TouchUp, 0, {20.0f, 300.0f}}, hooks);
-    fe.Apply({Kind::Tap, platform::sdl::InputTranslator::kKeyFinger, {50.0f, 200.0f}}, hooks);
+    fe.Apply({Kind::MouseDown, 0, {20.0f, 300.0f}});
+    fe.Apply({Kind::MouseUp, 0, {20.0f, 300.0f}});
+    fe.Apply({Kind::Key, 0, {}, platform::Key::D, true, false});  // a key's tap
     FramesAndDraw();
     EXPECT_EQ(engine::Input::touchCount(), 0) << "no touch reached the game";
 
     const engine::Vec2 skip =
         OverlayAdService::SkipButtonRect({static_cast<float>(kWidth), static_cast<float>(kHeight)}).center();
-    fe.Apply({Kind::TouchDown, 0, skip}, hooks);
-    fe.Apply({Kind::TouchUp, 0, skip}, hooks);
+    fe.Apply({Kind::MouseDown, 0, skip});
+    fe.Apply({Kind::MouseUp, 0, skip});
     FramesAndDraw();
     EXPECT_EQ(results.got, std::vector<ShowResult>{ShowResult::Skipped});
     EXPECT_EQ(PixelAt(2, 2).DistanceTo({230, 230, 51}), 0) << "the game shows again";

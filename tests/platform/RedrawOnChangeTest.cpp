@@ -23,7 +23,7 @@ constexpr Color kSky{0.2f, 0.4f, 0.6f, 1.0f};
 constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr float kFrame = 1.0f / 40.0f;
 
-// The window loop's drawing, stepped frame by frame offscreen: DrawFrameIfChanged draws only
+// The window loop's drawing, stepped frame by frame offscreen: DrawIfChanged draws only
 // a frame that looks different from the one on screen, or after the screen was covered.
 class RedrawOnChange : public OffscreenFixture {
 protected:
@@ -59,8 +59,8 @@ protected:
     long Turns(int frames) {
         const long before = frontEnd().framesDrawn();
         for (int i = 0; i < frames; ++i) {
-            if (!frontEnd().paused()) frontEnd().engine().Frame(kFrame);
-            frontEnd().DrawFrameIfChanged();
+            if (!frontEnd().paused()) engine().Frame(kFrame);
+            frontEnd().DrawIfChanged();
         }
         return frontEnd().framesDrawn() - before;
     }
@@ -107,16 +107,16 @@ TEST_F(RedrawOnChange, EachChangeOnScreenDrawsOneFrameAndNothingElseDoes) {
 TEST_F(RedrawOnChange, APausedWindowDrawsThePauseScreenOnceThenOnlyWhenExposed) {
     Settle();
     const Rgb box = PixelAt(100, 200);
-    frontEnd().Apply({Kind::TogglePause}, hooks);
+    frontEnd().core().TogglePause();
     EXPECT_EQ(Turns(1), 1) << "the pause screen";
     EXPECT_GT(PixelAt(100, 200).DistanceTo(box), 40) << "dimmed";
     EXPECT_EQ(Turns(400), 0) << "ten seconds paused: nothing drawn";
 
-    frontEnd().Apply({Kind::Redraw}, hooks);  // exposed, resized or shown again
+    frontEnd().Apply({Kind::Redraw});  // exposed, resized or shown again
     EXPECT_EQ(Turns(1), 1);
     EXPECT_EQ(Turns(100), 0);
 
-    frontEnd().Apply({Kind::TogglePause}, hooks);
+    frontEnd().core().TogglePause();
     EXPECT_EQ(Turns(1), 1) << "the game again";
     EXPECT_EQ(PixelAt(100, 200).DistanceTo(box), 0);
     EXPECT_EQ(Turns(100), 0);

@@ -56,15 +56,16 @@ TEST(ReplayRecord, ADesktopRunReplaysHeadlessToTheSameSummary) {
         session::Replay start;
         start.bot = true;
         game.StartRecording(start, {}, *frontEnd);
+        frontEnd->core().SetHooks(game);
         ASSERT_TRUE(engine::SceneManager::Current().LoadSceneNow("Game"));
         for (long frame = 0; frame < kFrames; ++frame) {
             // The player between frames: taps of the mouse (the first lands on the ad the game
             // shows at its start), a pause and its resume, a resize.
-            if (frame % 600 == 100) frontEnd->Apply({Kind::TouchDown, 0, {120.0f, 500.0f}}, game);
-            if (frame % 600 == 103) frontEnd->Apply({Kind::TouchUp, 0, {120.0f, 500.0f}}, game);
+            if (frame % 600 == 100) frontEnd->Apply({Kind::MouseDown, 0, {120.0f, 500.0f}});
+            if (frame % 600 == 103) frontEnd->Apply({Kind::MouseUp, 0, {120.0f, 500.0f}});
             if (frame == 2000) {
-                frontEnd->Apply({Kind::TogglePause}, game);
-                frontEnd->Apply({Kind::TogglePause}, game);
+                frontEnd->core().TogglePause();
+                frontEnd->core().TogglePause();
             }
             if (frame == 2500) engine::Screen::SetSize(600, 960);
             ASSERT_TRUE(game.BeforeFrame(frame));
@@ -124,6 +125,7 @@ TEST(ReplayRecord, GameOverTheEndAndTheKeyWriteTheirFiles) {
     session::Replay start;
     start.script = script;
     game.StartRecording(start, folder, *frontEnd);
+    frontEnd->core().SetHooks(game);
     ASSERT_TRUE(engine::SceneManager::Current().LoadSceneNow("Game"));
     long frame = 0;
     for (; frame < 400 && game.play().Counts(frame).gameOvers == 0; ++frame) {
@@ -138,8 +140,8 @@ TEST(ReplayRecord, GameOverTheEndAndTheKeyWriteTheirFiles) {
     EXPECT_EQ(atGameOver.replay.frames, frame);  // up to the end of the game over's frame
     EXPECT_EQ(atGameOver.replay.script, script);
 
-    frontEnd->Apply({Kind::SaveRun}, game);
-    frontEnd->Apply({Kind::SaveRun}, game);  // never over the first
+    frontEnd->Apply({Kind::SaveRun});
+    frontEnd->Apply({Kind::SaveRun});  // never over the first
     int kept = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();

@@ -4,6 +4,8 @@
 // window resized while playing shows the same. The pictures go to $STEPFALL_SHOTS when set.
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -96,13 +98,17 @@ protected:
     void TearDown() override {
         engine::EventRegistry::SetRaiseObserver(nullptr);
         frontEnd_.reset();
+        engine_.reset();
         engine::EventRegistry::ClearAll();
     }
     void Start(ScreenSize size) {
         platform::sdl::FrontEndDef def;
         def.offscreen = true;
         def.window = {.width = size.width, .height = size.height};
-        def.ads.enabled = false;
+        def.core.ads.enabled = false;
+        frontEnd_.reset();
+        engine_.reset();  // one engine at a time
+        engine_ = std::make_unique<engine::Engine>();
         frontEnd_ = std::make_unique<platform::sdl::FrontEnd>(def, session::ContentArt(), session::ContentSynth());
         ASSERT_TRUE(frontEnd_->ok()) << frontEnd_->error();
         engine::EventRegistry::SetRaiseObserver(engine::EventRegistry::RaiseObserver::Bind<&ScreenFit::OnRaise>(this));
@@ -119,7 +125,7 @@ protected:
                     engine::Input::QueueTouchUp(12);
                 }
             }
-            frontEnd_->engine().Frame(1.0f / 40.0f);
+            engine_->Frame(1.0f / 40.0f);
         }
     }
     Rect Screen() const {
@@ -215,6 +221,8 @@ protected:
         ASSERT_TRUE(shown()) << "no game over";
         Frames(40 * 4);  // the panel and its button rows are in
     }
+
+    std::unique_ptr<engine::Engine> engine_;  // made before the front end, gone after it
 
     std::unique_ptr<platform::sdl::FrontEnd> frontEnd_;
     session::Bot bot_{1, {.missChance = 1.0f}};

@@ -1,5 +1,6 @@
 #include "app/headless/runner/Runner.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "platform/common/FrameStep.h"
 #include "platform/headless/HeadlessDriver.h"
 
 namespace runner {
@@ -37,6 +39,33 @@ session::PlaySettings PlaySettingsFor(const RunnerOptions& options, std::vector<
     settings.tracePath = options.tracePath;
     return settings;
 }
+
+// The runner's side of the frame step: the replay's frame lengths and its input, the play
+// session (script, bot, trace), and the scene dumps asked for.
+class RunHooks final : public platform::GameHooks {
+public:
+    RunHooks(session::PlaySession& play, session::ReplayPlayback* playback, const std::vector<int>& dumps)
+        : play_(play), playback_(playback), dumps_(dumps) {}
+
+    bool BeforeFrame(long frame) override {
+        frame_ = frame;
+        if (playback_) playback_->BeforeFrame(frame);
+        return play_.BeforeFrame(frame);
+    }
+    float FrameLength(float given) override { return playback_ ? playback_->FrameSeconds(frame_) : given; }
+    void AfterFrame(long frame) override {
+        play_.AfterFrame(frame);
+        for (; next_ < dumps_.size() && dumps_[next_] <= frame; ++next_)
+            if (dumps_[next_] == frame) play_.trace().Dump(frame, engine::Time::time());
+    }
+
+private:
+    session::PlaySession& play_;
+    session::ReplayPlayback* playback_;
+    const std::vector<int>& dumps_;
+    std::size_t next_ = 0;
+    long frame_ = 0;
+};
 
 // One run: owns the engine and the play session while it lasts.
 int Execute(const RunnerOptions& options, std::vector<ScriptCommand> script, const session::Replay* replay,
@@ -65,26 +94,14 @@ int Execute(const RunnerOptions& options, std::vector<ScriptCommand> script, con
     if (replay) playback.emplace(*replay, play).Start(prefs);
     if (!engine::SceneManager::Current().LoadSceneNow(options.scene)) return 1;
 
-    std::size_t nextDump = 0;
-    const std::vector<int>& dumps = options.dumpFrames;
-    bool quit = false;
-    long frame = 0;
-    for (; frame < options.frames && !quit; ++frame) {
-        if (playback) playback->BeforeFrame(frame);
-        if (!play.BeforeFrame(frame)) {
-            quit = true;
-            break;
-        }
-        driver.Frame(playback ? playback->FrameSeconds(frame) : options.dt);
-        play.AfterFrame(frame);
-        for (; nextDump < dumps.size() && dumps[nextDump] <= frame; ++nextDump)
-            if (dumps[nextDump] == frame) play.trace().Dump(frame, engine::Time::time());
-        quit = engine::Application::quitRequested();  // the game asked to quit
+    RunHooks runHooks(play, playback ? &*playback : nullptr, options.dumpFrames);
+    platform::FrameStep step(driver.engine(), runHooks, std::max(0, options.frames));
+    while (step.Step(options.dt)) {
     }
     // Quit: the notification every component gets when the application closes, then stop.
-    if (quit) driver.engine().Quit();
+    if (step.quit()) driver.engine().Quit();
 
-    result.out = session::SummaryJson(play.Counts(frame)) + '\n';
+    result.out = session::SummaryJson(play.Counts(step.framesRun())) + '\n';
     if (std::string error; !play.trace().Close(error)) {
         result.err += Join({"stepfall-headless: --trace: ", error, "\n"});
         return 1;

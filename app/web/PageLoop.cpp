@@ -1,0 +1,65 @@
+#include "app/web/PageLoop.h"
+
+#include <emscripten/html5.h>
+
+#include "engine/platform/Application.h"
+#include "platform/web/Bridge.h"
+
+namespace web {
+namespace {
+
+EM_BOOL OnAnimationFrame(double nowMs, void* user) { return static_cast<PageLoop*>(user)->AnimationFrame(nowMs); }
+
+}  // namespace
+
+PageLoop::PageLoop(platform::web::WebFrontEnd& frontEnd, engine::Engine& engine, platform::GameHooks& hooks,
+                   int fallbackFrameRate)
+    : frontEnd_(frontEnd), engine_(engine), step_(engine, hooks), fallbackFrameRate_(fallbackFrameRate) {
+    frontEnd.core().SetHooks(hooks);
+}
+
+void PageLoop::Start() {
+    frontEnd_.Listen();
+    clock_.Restart();
+    emscripten_request_animation_frame_loop(OnAnimationFrame, this);
+}
+
+int PageLoop::FrameRate() const {
+    const int target = engine::Application::targetFrameRate();
+    return target > 0 ? target : fallbackFrameRate_;
+}
+
+bool PageLoop::AnimationFrame(double nowMs) {
+    if (over_) return false;
+    platform::FrontEndCore& core = frontEnd_.core();
+    // Awake while the game asks for it (a run in play), never while paused or hidden.
+    frontEnd_.KeepScreenOn(!core.paused() && !core.hidden() && engine::Application::keepScreenOn());
+    if (core.paused() || core.hidden()) {
+        if (core.redrawPending() && !core.hidden()) {
+            frontEnd_.RefreshScreenSize();
+            if (frontEnd_.DrawIfChanged()) frontEnd_.Present();
+        }
+        core.TakeRedraw();
+        clock_.Restart();
+        return true;
+    }
+    const double delta = clock_.Tick(nowMs, FrameRate());
+    if (delta < 0.0) return true;
+    frontEnd_.RefreshScreenSize();
+    const double start = sf_now_ms();
+    if (!step_.Step(static_cast<float>(delta), &frontEnd_)) {
+        // The game is over for good: the quit notification, the last save; the page stays as it is.
+        over_ = true;
+        frontEnd_.KeepScreenOn(false);
+        engine_.Quit();
+        core.Save();
+        return false;
+    }
+    const double drawStart = frontEnd_.drawStartMs();
+    sf_frame_drawn(static_cast<double>(step_.framesRun()), drawStart - start, sf_now_ms() - drawStart);
+    // The first frame rasterizes every sprite; its length is not the game's.
+    if (step_.framesRun() == 1) clock_.Restart();
+    return true;
+}
+
+}  // namespace web
