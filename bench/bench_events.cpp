@@ -187,8 +187,107 @@ void BM_RaiseVsFunctionPointerLoop(benchmark::State& state) {
     RunBlockRatio(state, 1000, raise, loop);
     event.Clear();
 }
-BENCHMARK_TEMPLATE(BM_RaiseVsFunctionPointerLoop, false)->Arg(1)->Arg(16);
-BENCHMARK_TEMPLATE(BM_RaiseVsFunctionPointerLoop, true)->Arg(1)->Arg(16);
+BENCHMARK_TEMPLATE(BM_RaiseVsFunctionPointerLoop, false)->Arg(1)->Arg(4)->Arg(16);
+BENCHMARK_TEMPLATE(BM_RaiseVsFunctionPointerLoop, true)->Arg(1)->Arg(4)->Arg(16);
+
+// What the front ends install: a raise observer bound to a member, told of every raise (name
+// and arguments) before the handlers run.
+struct Tracer {
+    long long seen = 0;
+    [[gnu::noinline]] void OnRaise(const char* name, const double* args, int count) {
+        seen += count + (name != nullptr) + static_cast<long long>(args[0]);
+        benchmark::DoNotOptimize(seen);
+    }
+};
+
+// A raise of one bound handler with that observer installed, against the one-handler
+// function-pointer loop: `ratio` is what tracing adds to the commonest raise.
+void BM_ObservedRaiseVsFunctionPointerLoop(benchmark::State& state) {
+    auto& handlers = Handlers(1);
+    engine::Event<int> event{"Bench.ObservedRaise"};
+    event.Subscribe<&Handler::OnValue>(&handlers[0]);
+    Tracer tracer;
+    const auto previous = engine::EventRegistry::GetRaiseObserver();
+    engine::EventRegistry::SetRaiseObserver(engine::EventRegistry::RaiseObserver::Bind<&Tracer::OnRaise>(&tracer));
+    std::vector<PlainHandler> list{{&CallOnValue, &handlers[0]}};
+    int value = 0;
+    auto raise = [&] {
+        event.Raise(value);
+        benchmark::ClobberMemory();
+        value ^= 1;
+    };
+    auto loop = [&] {
+        benchmark::DoNotOptimize(list.data());
+        for (const PlainHandler& h : list) h.call(h.target, value);
+        benchmark::ClobberMemory();
+        value ^= 1;
+    };
+    RunBlockRatio(state, 1000, raise, loop);
+    engine::EventRegistry::SetRaiseObserver(previous);
+    event.Clear();
+}
+BENCHMARK(BM_ObservedRaiseVsFunctionPointerLoop);
+
+// The bare form of a nano-signal-slot style signal (written here, not a dependency): a vector
+// of (object, function) pairs, connect pushes, disconnect erases the last equal pair.
+struct PairSignal {
+    std::vector<PlainHandler> pairs;
+    void Connect(void (*call)(void*, int), void* target) { pairs.push_back({call, target}); }
+    void Disconnect(void (*call)(void*, int), void* target) {
+        for (std::size_t i = pairs.size(); i-- > 0;)
+            if (pairs[i].call == call && pairs[i].target == target) {
+                pairs.erase(pairs.begin() + static_cast<std::ptrdiff_t>(i));
+                return;
+            }
+    }
+};
+
+// Subscribe + unsubscribe of one handler on an event holding `count` others, against the
+// vector-of-pairs peer doing the same, in alternating blocks. Bound: the handler bound at
+// compile time, as the game subscribes; otherwise the member-pointer form.
+template <bool Bound>
+void BM_SubscribeVsPairVector(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    auto& handlers = Handlers(count);
+    engine::Event<int> event{"Bench.SubscribeVsPeer"};
+    PairSignal peer;
+    for (int i = 0; i < count; ++i) {
+        event.Subscribe(&handlers[i], &Handler::OnValue);
+        peer.Connect(&CallOnValue, &handlers[i]);
+    }
+    Handler extra;
+    peer.pairs.reserve(peer.pairs.size() + 1);
+    // Both sides get the handler through an opaque pointer each time, so neither call can be
+    // folded into "remove what was just added".
+    auto subscribe = [&] {
+        Handler* first = &extra;
+        Handler* second = &extra;
+        benchmark::DoNotOptimize(first);
+        benchmark::DoNotOptimize(second);
+        if constexpr (Bound) {
+            event.Subscribe<&Handler::OnValue>(first);
+            event.Unsubscribe<&Handler::OnValue>(second);
+        } else {
+            event.Subscribe(first, &Handler::OnValue);
+            event.Unsubscribe(second, &Handler::OnValue);
+        }
+        benchmark::ClobberMemory();
+    };
+    auto connect = [&] {
+        void* first = &extra;
+        void* second = &extra;
+        benchmark::DoNotOptimize(first);
+        benchmark::DoNotOptimize(second);
+        peer.Connect(&CallOnValue, first);
+        peer.Disconnect(&CallOnValue, second);
+        benchmark::ClobberMemory();
+    };
+    subscribe();  // grows the list once
+    RunBlockRatio(state, 1000, subscribe, connect);
+    event.Clear();
+}
+BENCHMARK_TEMPLATE(BM_SubscribeVsPairVector, true)->Arg(1)->Arg(8);
+BENCHMARK_TEMPLATE(BM_SubscribeVsPairVector, false)->Arg(1)->Arg(8);
 
 // Subscribe then unsubscribe one handler on an event that already holds `count` others.
 void BM_EventSubscribeUnsubscribe(benchmark::State& state) {

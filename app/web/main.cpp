@@ -113,6 +113,13 @@ EMSCRIPTEN_KEEPALIVE void stepfall_control(int control, int down) {
     g_session->controls().Press(control, down != 0);
 }
 
+// A touch went down on the bar left (0) or right (1) of the game.
+EMSCRIPTEN_KEEPALIVE void stepfall_tap_beside(int right) {
+    if (!g_frontEnd) return;
+    platform::web::WebAudioBackend::GestureSeen();
+    g_frontEnd->core().TapBeside(right != 0);
+}
+
 EMSCRIPTEN_KEEPALIVE void stepfall_page_hide() {
     if (g_frontEnd) g_frontEnd->PageLeft();
 }

@@ -49,6 +49,7 @@ void ComponentRunner::Disable(Component& c) {
     c.live_ = false;
     for (std::uint8_t hook : {Component::kHookUpdate, Component::kHookLateUpdate, Component::kHookFixedUpdate})
         Unlist(c, hook);
+    c.whileEnabled_.EndAll();
     c.OnDisable();
 }
 

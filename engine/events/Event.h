@@ -22,7 +22,8 @@ namespace engine {
 // both are cleaned up when the outermost raise ends. So a raise copies nothing and never
 // allocates, and in the usual case (nothing removed mid-raise) it is a plain loop of calls.
 // The commonest case, one handler, no observer and no raise of this event in progress, is kept
-// ready as a copy of that handler, so such a raise is one test and the call.
+// ready as a copy of that handler, so such a raise is one test and the call. That copy is
+// worked out only when the list, the observer or a raise's changes call for it, never per raise.
 template <class... Args>
 class Event final : public EventBase {
 public:
@@ -32,31 +33,24 @@ public:
 
     void Subscribe(const DelegateType& handler) {
         if (!handler) return;
-        if (raiseDepth_ > 0 && entries_.size() == entries_.capacity()) {
-            // A raise is walking this buffer: grow into a new one and keep the old one alive
-            // until the outermost raise ends.
-            std::vector<Entry> grown;
-            grown.reserve(entries_.capacity() * 2 + 4);
-            grown.assign(entries_.begin(), entries_.end());
-            retired_.push_back(std::move(entries_));
-            entries_ = std::move(grown);
-        }
+        if (entries_.size() == entries_.capacity()) [[unlikely]]
+            Grow();
         entries_.push_back({handler, kNotRemoved});
-        ++live_;
-        RefreshOnlyHandler();
+        // The direct call changes only when the list goes from none to one or one to two.
+        if (++live_ <= 2) RefreshOnlyHandler();
     }
     void Unsubscribe(const DelegateType& handler) {
         for (std::size_t i = entries_.size(); i-- > 0;) {
             Entry& entry = entries_[i];
-            if (entry.removedAt != kNotRemoved || !(entry.handler == handler)) continue;
+            if (!(entry.handler == handler) || entry.removedAt != kNotRemoved) continue;
             if (raiseDepth_ > 0) {
                 entry.removedAt = clock_;  // raises that began up to now still call it
                 ++marked_;
+                settle_ = true;
             } else {
                 entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
             }
-            --live_;
-            RefreshOnlyHandler();
+            if (--live_ <= 1) RefreshOnlyHandler();
             return;
         }
     }
@@ -108,22 +102,7 @@ public:
             return;
         }
         if (live_ == 0) return;
-        if (EventRegistry::observer_) [[unlikely]]
-            Observe(args...);
-        // The buffer stays valid for the whole raise (see Subscribe), and what is added lands
-        // past `end`.
-        const Entry* entry = entries_.data();
-        const Entry* const end = entry + entries_.size();
-        RaiseScope scope(*this);
-        if (marked_ == 0) [[likely]] {
-            // Every entry was live when the raise began; later removals are still called.
-            for (; entry != end; ++entry) entry->handler(args...);
-        } else {
-            // Inside another raise that removed handlers: skip what was removed before now.
-            const std::uint64_t startedAt = ++clock_;
-            for (; entry != end; ++entry)
-                if (entry->removedAt >= startedAt) entry->handler(args...);
-        }
+        RaiseAll(args...);
     }
 
     bool IsEmpty() const { return live_ == 0; }
@@ -142,15 +121,23 @@ public:
                 entry.removedAt = clock_;
                 ++marked_;
             }
+            settle_ = true;
         }
         live_ = 0;
         RefreshOnlyHandler();
     }
 
 private:
+    // Called whenever what the direct path depends on may have changed: the list's length, a
+    // raise ending, the observer. During a raise the direct path stays off (a raise in
+    // progress takes the general path) and is worked out again when the outermost one ends.
     void RefreshOnlyHandler() override {
+        if (raiseDepth_ > 0) {
+            settle_ = true;
+            return;
+        }
         // With no raise in progress nothing is marked, so the one entry is live.
-        const bool direct = !EventRegistry::observer_ && entries_.size() == 1 && raiseDepth_ == 0;
+        const bool direct = !EventRegistry::observer_ && entries_.size() == 1;
         onlyHandler_ = direct ? entries_.front().handler : DelegateType{};
     }
 
@@ -163,22 +150,60 @@ private:
         std::uint64_t removedAt;
     };
 
-    // Keeps the raise depth right even if a handler throws.
+    // Keeps the raise depth right even if a handler throws. The direct path is off for as long
+    // as a raise runs the general path (RefreshOnlyHandler keeps it so).
     struct RaiseScope {
-        // No need to clear onlyHandler_: it is empty whenever a raise takes the general path.
         explicit RaiseScope(Event& e) : event(e) { ++event.raiseDepth_; }
         ~RaiseScope() {
-            if (--event.raiseDepth_ > 0) return;
-            if (event.marked_ > 0 || !event.retired_.empty()) event.Compact();
-            event.RefreshOnlyHandler();
+            if (--event.raiseDepth_ == 0 && event.settle_) [[unlikely]]
+                event.Settle();
         }
         Event& event;
     };
 
-    void Compact() {
+    // The general path: an observer, several handlers, or a raise of this event in progress.
+    void RaiseAll(const Args&... args) {
+        if (EventRegistry::observer_) [[unlikely]]
+            Observe(args...);
+        // The buffer stays valid for the whole raise (see Grow), and what is added lands past
+        // `end`.
+        const Entry* entry = entries_.data();
+        const Entry* const end = entry + entries_.size();
+        RaiseScope scope(*this);
+        if (marked_ == 0) [[likely]] {
+            // Every entry was live when the raise began; later removals are still called.
+            for (; entry != end; ++entry) entry->handler(args...);
+        } else {
+            // Inside another raise that removed handlers: skip what was removed before now.
+            const std::uint64_t startedAt = ++clock_;
+            for (; entry != end; ++entry)
+                if (entry->removedAt >= startedAt) entry->handler(args...);
+        }
+    }
+
+    // The list is full. Outside a raise it simply grows; while a raise walks this buffer, the
+    // list moves to a new one and the old one stays alive until the outermost raise ends.
+    void Grow() {
+        if (raiseDepth_ == 0) {
+            entries_.reserve(entries_.capacity() * 2 + 4);
+            return;
+        }
+        std::vector<Entry> grown;
+        grown.reserve(entries_.capacity() * 2 + 4);
+        grown.assign(entries_.begin(), entries_.end());
+        retired_.push_back(std::move(entries_));
+        entries_ = std::move(grown);
+        settle_ = true;
+    }
+
+    // After the outermost raise: drops the marked entries and the outgrown buffers, and works
+    // out the direct path again.
+    void Settle() {
         std::erase_if(entries_, [](const Entry& entry) { return entry.removedAt != kNotRemoved; });
         marked_ = 0;
         retired_.clear();
+        settle_ = false;
+        RefreshOnlyHandler();
     }
 
     template <class A>
@@ -212,6 +237,7 @@ private:
     int live_ = 0;                // entries not marked removed
     int marked_ = 0;              // entries marked removed, waiting for the raise to end
     int raiseDepth_ = 0;          // raises of this event in progress (nested raises count each)
+    bool settle_ = false;         // a raise in progress changed something Settle must tidy
     std::uint64_t clock_ = 0;     // advances with each raise that has to skip marked entries
 };
 

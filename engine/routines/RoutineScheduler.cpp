@@ -19,13 +19,11 @@ constexpr double kDueTolerance = 1e-9;  // s
 inline void RoutineScheduler::Run(RoutineHandle id) {
     ++runDepth_;
     Slot& slot = slots_[id.index];
-    slot.running = true;
-    slot.wait = RoutineWait::None;
+    slot.wait = RoutineWait::None;  // also marks it as on the call stack
     Routine::Handle current = slot.current;  // not const: libc++ 13's resume() is non-const
     current.resume();
     Slot& after = slots_[id.index];  // re-read: a routine started meanwhile may grow slots_
     if (after.wait != RoutineWait::None && !after.stopRequested) [[likely]] {
-        after.running = false;
         --runDepth_;
         return;
     }
@@ -37,7 +35,6 @@ void RoutineScheduler::ContinueRun(RoutineHandle id, Routine::Handle current) {
         Slot& slot = slots_[id.index];
         if (slot.stopRequested) break;
         if (slot.wait != RoutineWait::None) {
-            slot.running = false;
             --runDepth_;
             return;
         }
@@ -50,7 +47,6 @@ void RoutineScheduler::ContinueRun(RoutineHandle id, Routine::Handle current) {
         current = slot.current;
         current.resume();
     }
-    slots_[id.index].running = false;
     --runDepth_;
     Destroy(id);
 }
@@ -92,7 +88,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, ObjectId owner) {
 void RoutineScheduler::Stop(RoutineHandle routine) {
     if (!IsLive(routine)) return;
     Slot& slot = slots_[routine.index];
-    if (slot.running)
+    if (slot.wait == RoutineWait::None)  // on the call stack
         RequestStop(slot);
     else
         Destroy(routine);
@@ -148,17 +144,32 @@ void RoutineScheduler::ResumeNextFrameWaits(std::uint64_t frame) {
         ResumeInStartOrder(0, started, frame);
         return;
     }
+    // The list does not change during a Resume (see waiting_), so plain pointers walk it.
     const std::vector<Entry>& waiting = waiting_[static_cast<int>(RoutineWait::NextFrame)];
-    const std::size_t count = waiting.size();
-    std::uint64_t visitedUpTo = 0;  // start order of the last routine visited
-    for (std::size_t i = 0; i < count; ++i) {
-        if (ObjectRegistry::DeathCount() != deathsSeen_) break;
-        const Entry entry = waiting[i];
-        visitedUpTo = entry.startOrder;
-        if (!Holds(entry, RoutineWait::NextFrame)) continue;
-        const Slot& slot = slots_[entry.id.index];
-        if (slot.wait == RoutineWait::NextFrame && slot.waitFrame < frame && slot.waitPass != pass_) Run(entry.id);
+    const Entry* const begin = waiting.data();
+    const Entry* const end = begin + waiting.size();
+    const std::uint64_t deaths = deathsSeen_;
+    const Entry* entry = begin;
+    for (; entry != end; ++entry) {
+        // The one check that covers an owner's death anywhere in the pass so far.
+        if (ObjectRegistry::DeathCount() != deaths) [[unlikely]]
+            break;
+        const std::uint32_t index = entry->id.index;
+        Slot& slot = slots_[index];  // re-read: a routine started meanwhile may grow slots_
+        // A next-frame wait always sits in the next-frame list, so this is also Holds().
+        if (slot.generation != entry->id.generation || !NextFrameDue(slot, frame)) continue;
+        // Run, without the depth count: Resume is already refused while resuming_ is set.
+        slot.wait = RoutineWait::None;
+        Routine::Handle current = slot.current;
+        current.resume();
+        const Slot& after = slots_[index];
+        if (after.wait != RoutineWait::None && !after.stopRequested) [[likely]]
+            continue;
+        ++runDepth_;
+        ContinueRun(entry->id, current);
     }
+    // The start order of the last routine visited.
+    const std::uint64_t visitedUpTo = entry == begin ? 0 : (entry - 1)->startOrder;
     if (ObjectRegistry::DeathCount() == deathsSeen_) return;
     // An object died during the pass: go on over every routine started after the last one
     // visited, as a pass over all of them would from there.
@@ -178,7 +189,7 @@ void RoutineScheduler::ResumeInStartOrder(std::size_t from, std::size_t to, std:
             Destroy(id);
             continue;
         }
-        if (slot.wait == RoutineWait::NextFrame && slot.waitFrame < frame && slot.waitPass != pass_) Run(id);
+        if (NextFrameDue(slot, frame)) Run(id);
     }
 }
 

@@ -77,12 +77,12 @@ private:
         Routine::Handle current;      // the innermost awaited routine, the one to resume
         double due = 0.0;             // s, on the wait's clock
         std::uint64_t waitFrame = 0;  // frame in which a next-frame wait began
-        std::uint64_t waitPass = 0;   // Resume call in which the wait began (0: outside Resume)
+        std::uint64_t waitPass = 0;   // timed waits: Resume call in which it began (0: outside Resume)
         std::uint32_t generation = 1;
+        // None while the routine is on the call stack (and while the slot is free).
         RoutineWait wait = RoutineWait::None;
         RoutineWait queue = RoutineWait::None;  // the wait list holding its entry
         bool live = false;
-        bool running = false;        // on the call stack right now
         bool stopRequested = false;  // stop once it suspends
         Routine::Handle root;        // owned: the routine given to Start
         ObjectId owner;
@@ -98,8 +98,8 @@ private:
     static constexpr int kWaitKinds = 4;  // indexed by RoutineWait; None's list stays empty
     static constexpr double kNever = std::numeric_limits<double>::infinity();
 
-    // Called by the waits' await_suspend (Waits.cpp): records the wait, and moves the routine to that wait's
-    // list unless it is in it already.
+    // Called by the waits' await_suspend: records the wait, and moves the routine to that
+    // wait's list unless it is in it already.
     static void BeginWait(Routine::Handle routine, RoutineWait wait, double seconds) {
         Routine::promise_type& promise = routine.promise();
         RoutineScheduler& self = *promise.scheduler_;
@@ -111,6 +111,19 @@ private:
         if (wait == RoutineWait::GameSeconds) slot.due = self.gameTime_ + seconds;
         if (wait == RoutineWait::RealSeconds) slot.due = self.realTime_ + seconds;  // unread otherwise
         if (slot.queue != wait) self.Enqueue(promise.slot_, slot);
+    }
+    // BeginWait for the next frame, the wait a routine begins most often. A next-frame wait
+    // needs no pass number: it is due once the frame number has grown, and a Resume runs with
+    // one frame number throughout, so a wait begun during it is never due in it.
+    static void BeginNextFrameWait(Routine::Handle routine) {
+        Routine::promise_type& promise = routine.promise();
+        RoutineScheduler& self = *promise.scheduler_;
+        Slot& slot = self.slots_[promise.slot_];
+        slot.current = routine;
+        slot.wait = RoutineWait::NextFrame;
+        slot.waitFrame = self.frame_;
+        if (slot.queue != RoutineWait::NextFrame) [[unlikely]]
+            self.Enqueue(promise.slot_, slot);
     }
     static void EnterChild(Routine::Handle parent, Routine::Handle child);
     static void Fail(Routine::Handle routine);
@@ -135,6 +148,10 @@ private:
     void ResumeTimedWaits();
     void ResumeIfDue(const Entry& entry, RoutineWait clock, double now);
     void Run(RoutineHandle routine);
+    // Due in the next-frame pass of `frame`.
+    static bool NextFrameDue(const Slot& slot, std::uint64_t frame) {
+        return slot.wait == RoutineWait::NextFrame && slot.waitFrame < frame;
+    }
     void ContinueRun(RoutineHandle routine, Routine::Handle current);
     void RequestStop(Slot& slot);
     void Destroy(RoutineHandle routine);
@@ -166,3 +183,9 @@ private:
 };
 
 }  // namespace engine
+
+#if ENGINE_ROUTINE_WAIT_INLINE
+inline void engine::WaitForNextFrame::await_suspend(Routine::Handle routine) const noexcept {
+    RoutineScheduler::BeginNextFrameWait(routine);
+}
+#endif

@@ -21,10 +21,12 @@ double SecondsFromFloat(float seconds) {
 }
 
 // Out of line on purpose: clang 14 (em++) crashes splitting some coroutines when these are
-// inlined into them.
+// inlined into them. Native builds have the next-frame wait inline (RoutineScheduler.h).
+#if !ENGINE_ROUTINE_WAIT_INLINE
 void WaitForNextFrame::await_suspend(Routine::Handle routine) const noexcept {
-    RoutineScheduler::BeginWait(routine, RoutineWait::NextFrame, 0.0);
+    RoutineScheduler::BeginNextFrameWait(routine);
 }
+#endif
 
 void WaitForSeconds::await_suspend(Routine::Handle routine) const noexcept {
     RoutineScheduler::BeginWait(routine, RoutineWait::GameSeconds, seconds);

@@ -4,6 +4,12 @@
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineWait.h"
 
+#if defined(__EMSCRIPTEN__)
+#define ENGINE_ROUTINE_WAIT_INLINE 0
+#else
+#define ENGINE_ROUTINE_WAIT_INLINE 1
+#endif
+
 namespace engine {
 
 // The double a float literal stands for: 0.2f waits 0.2 s, not 0.2000000030 s, so a wait
@@ -23,6 +29,8 @@ double ToSeconds(Seconds seconds) {
 // Resumes the routine in the next frame's routine step.
 struct WaitForNextFrame {
     bool await_ready() const noexcept { return false; }
+    // Inline (in RoutineScheduler.h) where the compiler allows: clang 14 (em++) crashes
+    // splitting some coroutines that have it inlined, so there it stays in Waits.cpp.
     void await_suspend(Routine::Handle routine) const noexcept;
     void await_resume() const noexcept {}
 };
@@ -54,3 +62,7 @@ struct WaitForSecondsRealtime {
 };
 
 }  // namespace engine
+
+#if ENGINE_ROUTINE_WAIT_INLINE
+#include "engine/routines/RoutineScheduler.h"  // the inline await_suspend
+#endif

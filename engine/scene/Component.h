@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/core/Object.h"
+#include "engine/events/SubscriptionList.h"
 #include "engine/routines/RoutineScheduler.h"
 
 namespace engine {
@@ -52,6 +54,20 @@ public:
     void StopCoroutine(RoutineHandle routine);
     void StopAllCoroutines();
 
+    // Subscribes Method, a method of this component, to `event` until the component is next
+    // disabled or destroyed: the subscription ends just before OnDisable runs, so OnEnable
+    // needs no matching Unsubscribe in OnDisable.
+    //   void OnEnable() override { SubscribeWhileEnabled<&Scorer::OnPoint>(GameManager::OnSetPoint); }
+    template <auto Method, class... Args>
+    void SubscribeWhileEnabled(Event<Args...>& event) {
+        whileEnabled_.Subscribe<Method>(event, Self<Method>());
+    }
+    // Ends such a subscription before the component is disabled (a handler that runs once).
+    template <auto Method, class... Args>
+    void Unsubscribe(Event<Args...>& event) {
+        whileEnabled_.Unsubscribe<Method>(event, Self<Method>());
+    }
+
     // Hooks.
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -72,6 +88,19 @@ public:
     static constexpr std::uint8_t kHookFixedUpdate = 4;
 
 private:
+    template <class M>
+    struct MethodClass;
+    template <class C, class... A>
+    struct MethodClass<void (C::*)(A...)> {
+        using Type = C;
+    };
+    template <auto Method>
+    auto* Self() {
+        using C = typename MethodClass<decltype(Method)>::Type;
+        static_assert(std::is_base_of_v<Component, C>, "the method must belong to a component");
+        return static_cast<C*>(this);
+    }
+
     friend class GameObject;
     friend class Scene;
     friend class ComponentRunner;
@@ -86,6 +115,7 @@ private:
     bool destroying_ = false;
     std::uint8_t missingHooks_ = 0;  // per-frame hooks found to be defaults
     std::uint8_t listedHooks_ = 0;   // per-frame lists the runner holds it in
+    SubscriptionList whileEnabled_;  // ended by the runner just before OnDisable
 };
 
 }  // namespace engine

@@ -88,6 +88,9 @@ public:
     void Key(platform::Key key, bool down, bool repeat);
     // The device lost the keyboard: every key is let go.
     void KeysLost() { keys_.ReleaseAll(); }
+    // A touch on a bar beside a letterboxed game (a phone held sideways): a tap of that half
+    // of the game, as a key's tap is.
+    void TapBeside(bool right) { KeyTap(right); }
 
     void TogglePause() { SetPaused(!paused_, false); }
     // The window lost the focus, or was minimised or hidden.

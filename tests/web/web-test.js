@@ -27,6 +27,7 @@ const draw = option('--draw', null);             // the drawer every case asks f
 const SEED = 1;
 const PHONE = { width: 360, height: 640 };       // CSS pixels, 9:16
 const WIDE = { width: 900, height: 640 };        // wider than 9:16: the canvas is letterboxed
+const SIDEWAYS = { width: 740, height: 360 };    // a phone held sideways
 const STEP_FRAMES = 10;                          // 0.25 s between taps: beyond a jump's 0.12 s, before a step falls
 
 // --- the page -------------------------------------------------------------------------------
@@ -296,6 +297,33 @@ for (const layout of [{ name: 'phone', viewport: PHONE }, { name: 'letterboxed',
     await game.context.close();
   });
 }
+
+// A phone held sideways keeps the game portrait between two bars: a tap on the left bar is a
+// small jump, on the right bar a big one, and a note in the right bar asks to turn the phone.
+// Held upright, no note shows.
+test('landscape: taps on the bars beside the game jump by their side, and a note says to turn the phone', async ({ browser, base, sides }) => {
+  const game = await open(browser, base, { viewport: SIDEWAYS });
+  const box = await game.canvasBox();
+  expect(box.x > 100, `bars beside the game: ${JSON.stringify(box)}`);
+  const rotate = () => game.page.evaluate(() => {
+    const r = document.getElementById('rotate').getBoundingClientRect();
+    return { shown: getComputedStyle(document.getElementById('rotate')).display !== 'none', x: r.left, right: r.right };
+  });
+  const note = await rotate();
+  expect(note.shown && note.x >= box.x + box.width - 1, `the note, in the right bar: ${JSON.stringify(note)}`);
+  const taps = sides.slice(0, 6);
+  for (const side of taps) {
+    const y = box.y + box.height * 0.62;
+    await game.page.touchscreen.tap(side === 'L' ? box.x / 2 : box.x + box.width + box.x / 2, y);
+    await game.waitFrames(STEP_FRAMES);
+  }
+  expectEq(await jumpSides(game), taps.join(''), 'jumps from taps on the bars');
+  await game.page.screenshot({ path: path.join(out, 'landscape.png') });
+  await game.page.setViewportSize(PHONE);
+  await game.waitFrames(3);
+  expect(!(await rotate()).shown, 'no note while the phone is upright');
+  await game.context.close();
+});
 
 test('the canvas follows a resize and taps still land on their half', async ({ browser, base, sides }) => {
   const game = await open(browser, base);

@@ -18,17 +18,12 @@ void ColorManager::Awake() {
 }
 
 void ColorManager::OnEnable() {
-    GameManager::OnGameStart.Subscribe<&ColorManager::OnGameStart>(this);
-    GameManager::OnGameOverStarted.Subscribe<&ColorManager::OnGameOverStarted>(this);
+    SubscribeWhileEnabled<&ColorManager::OnGameStart>(GameManager::OnGameStart);
+    SubscribeWhileEnabled<&ColorManager::OnGameOverStarted>(GameManager::OnGameOverStarted);
     // Read again when re-enabled: the colour may have been stored while this component was
     // inactive. The first enable follows Awake at once, whose read is still current; reading
     // again would only report a damaged value a second time.
     if (!std::exchange(readInAwake_, false)) ShowStoredColor();
-}
-
-void ColorManager::OnDisable() {
-    GameManager::OnGameStart.Unsubscribe<&ColorManager::OnGameStart>(this);
-    GameManager::OnGameOverStarted.Unsubscribe<&ColorManager::OnGameOverStarted>(this);
 }
 
 void ColorManager::OnApplicationQuit() { engine::Preferences::Current().Save(); }

@@ -22,7 +22,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnApplicationQuit() override;
 
     // Handler of GameManager::OnGameStart: starts the chain of changes.

@@ -41,12 +41,11 @@ void ParallaxSprite::OnDriftEnded() {
 }
 
 void ParallaxSprite::OnEnable() {
-    PlayerManager::OnPlayerJump.Subscribe<&ParallaxSprite::OnPlayerJump>(this);
+    SubscribeWhileEnabled<&ParallaxSprite::OnPlayerJump>(PlayerManager::OnPlayerJump);
     engine::TweenService::Current().Kill(&transform());
 }
 
 void ParallaxSprite::OnDisable() {
-    PlayerManager::OnPlayerJump.Unsubscribe<&ParallaxSprite::OnPlayerJump>(this);
     engine::TweenService::Current().Kill(&transform());
 }
 

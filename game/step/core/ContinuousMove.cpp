@@ -22,17 +22,10 @@ constexpr float kSpeedDivisor = 100.0f;  // `speed` counts hundredths of a unit 
 }  // namespace
 
 void ContinuousMove::OnEnable() {
-    GameManager::OnGameStart.Subscribe<&ContinuousMove::DoMove>(this);
-    GameManager::OnGameOverStarted.Subscribe<&ContinuousMove::StopMove>(this);
-    GameManager::OnSetPoint.Subscribe<&ContinuousMove::OnSetPoint>(this);
-    PlayerManager::OnPlayerJumpStarted.Subscribe<&ContinuousMove::DoMove>(this);
-}
-
-void ContinuousMove::OnDisable() {
-    GameManager::OnGameStart.Unsubscribe<&ContinuousMove::DoMove>(this);
-    GameManager::OnGameOverStarted.Unsubscribe<&ContinuousMove::StopMove>(this);
-    GameManager::OnSetPoint.Unsubscribe<&ContinuousMove::OnSetPoint>(this);
-    PlayerManager::OnPlayerJumpStarted.Unsubscribe<&ContinuousMove::DoMove>(this);
+    SubscribeWhileEnabled<&ContinuousMove::DoMove>(GameManager::OnGameStart);
+    SubscribeWhileEnabled<&ContinuousMove::StopMove>(GameManager::OnGameOverStarted);
+    SubscribeWhileEnabled<&ContinuousMove::OnSetPoint>(GameManager::OnSetPoint);
+    SubscribeWhileEnabled<&ContinuousMove::DoMove>(PlayerManager::OnPlayerJumpStarted);
 }
 
 void ContinuousMove::OnCloned(const engine::CloneMap& map) {

@@ -52,7 +52,6 @@ public:
     void DoMoveSpikes();
 
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
     void FixedUpdate() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;

@@ -211,9 +211,7 @@ void GameManager::AddNewParallax() {
     s.gameObject().SetActive(true);
 }
 
-void GameManager::OnEnable() { InputTouch::OnTouchScreen.Subscribe<&GameManager::OnTouchScreen>(this); }
-
-void GameManager::OnDisable() { InputTouch::OnTouchScreen.Unsubscribe<&GameManager::OnTouchScreen>(this); }
+void GameManager::OnEnable() { SubscribeWhileEnabled<&GameManager::OnTouchScreen>(InputTouch::OnTouchScreen); }
 
 void GameManager::Start() { StartCoroutine(StartRoutine()); }
 
@@ -224,7 +222,7 @@ engine::Routine GameManager::StartRoutine() {
 }
 
 void GameManager::OnTouchScreen() {
-    InputTouch::OnTouchScreen.Unsubscribe<&GameManager::OnTouchScreen>(this);
+    Unsubscribe<&GameManager::OnTouchScreen>(InputTouch::OnTouchScreen);
     OnStart();
 }
 

@@ -127,7 +127,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
     void OnApplicationQuit() override;
 

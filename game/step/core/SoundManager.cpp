@@ -6,9 +6,7 @@
 
 namespace game {
 
-void SoundManager::OnEnable() { GameManager::OnSetDiamond.Subscribe<&SoundManager::PlayCoinFX>(this); }
-
-void SoundManager::OnDisable() { GameManager::OnSetDiamond.Unsubscribe<&SoundManager::PlayCoinFX>(this); }
+void SoundManager::OnEnable() { SubscribeWhileEnabled<&SoundManager::PlayCoinFX>(GameManager::OnSetDiamond); }
 
 // A stored "off" mutes the sources before the music starts.
 void SoundManager::Start() {

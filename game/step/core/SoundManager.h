@@ -43,7 +43,6 @@ public:
     static constexpr const char* kSoundOffKey = "SOUND_OFF";
 
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
 
 private:

@@ -6,11 +6,7 @@
 namespace game {
 
 void GameOverInterstitial::OnEnable() {
-    GameManager::OnGameOverEnded.Subscribe<&GameOverInterstitial::OnGameOverEnded>(this);
-}
-
-void GameOverInterstitial::OnDisable() {
-    GameManager::OnGameOverEnded.Unsubscribe<&GameOverInterstitial::OnGameOverEnded>(this);
+    SubscribeWhileEnabled<&GameOverInterstitial::OnGameOverEnded>(GameManager::OnGameOverEnded);
 }
 
 void GameOverInterstitial::OnGameOverEnded() {

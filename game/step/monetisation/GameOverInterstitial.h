@@ -13,7 +13,6 @@ namespace game {
 class GameOverInterstitial : public engine::Component {
 public:
     void OnEnable() override;
-    void OnDisable() override;
 
     // Handler of GameManager::OnGameOverEnded.
     void OnGameOverEnded();

@@ -17,11 +17,7 @@ void RateUsManager::Awake() {
 }
 
 void RateUsManager::OnEnable() {
-    GameManager::OnGameOverStarted.Subscribe<&RateUsManager::CheckIfPromptRateDialogue>(this);
-}
-
-void RateUsManager::OnDisable() {
-    GameManager::OnGameOverStarted.Unsubscribe<&RateUsManager::CheckIfPromptRateDialogue>(this);
+    SubscribeWhileEnabled<&RateUsManager::CheckIfPromptRateDialogue>(GameManager::OnGameOverStarted);
 }
 
 int RateUsManager::StoredCount() { return engine::Preferences::Current().GetInt(kCountKey, 0); }

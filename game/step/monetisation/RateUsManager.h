@@ -52,7 +52,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     // The count as stored (0 when absent).

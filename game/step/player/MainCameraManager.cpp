@@ -21,13 +21,8 @@ float PlayerAnimTime(const PlayerManager* player) { return player != nullptr ? p
 float MainCameraManager::animTime() const { return PlayerAnimTime(playerManager()); }
 
 void MainCameraManager::OnEnable() {
-    CanvasManager::OnAnimationTransitionOutStart
-        .Subscribe<&MainCameraManager::OnAnimationTransitionOutStart>(this);
-}
-
-void MainCameraManager::OnDisable() {
-    CanvasManager::OnAnimationTransitionOutStart
-        .Unsubscribe<&MainCameraManager::OnAnimationTransitionOutStart>(this);
+    SubscribeWhileEnabled<&MainCameraManager::OnAnimationTransitionOutStart>(
+        CanvasManager::OnAnimationTransitionOutStart);
 }
 
 void MainCameraManager::UpdatePos(engine::Vec3 /*startPos*/, engine::Vec3 finalPos) {
@@ -58,8 +53,8 @@ void MainCameraManager::StartZoom() {
     const float sceneSize = camera.orthographicSize;
     camera.orthographicSize = kZoomSize;
     engine::tweens::OrthoSize(camera, sceneSize, kZoomDuration);
-    CanvasManager::OnAnimationTransitionOutStart
-        .Unsubscribe<&MainCameraManager::OnAnimationTransitionOutStart>(this);
+    Unsubscribe<&MainCameraManager::OnAnimationTransitionOutStart>(
+        CanvasManager::OnAnimationTransitionOutStart);
 }
 
 }  // namespace game

@@ -30,7 +30,6 @@ public:
     void OnAnimationTransitionOutStart();
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void StartZoom();

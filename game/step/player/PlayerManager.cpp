@@ -65,18 +65,10 @@ void PlayerManager::Start() {
 }
 
 void PlayerManager::OnEnable() {
-    InputTouch::OnTouchLeft.Subscribe<&PlayerManager::OnTouchLeft>(this);
-    InputTouch::OnTouchRight.Subscribe<&PlayerManager::OnTouchRight>(this);
-    CanvasManager::OnAnimationTransitionOutStart
-        .Subscribe<&PlayerManager::OnAnimationTransitionOutStart>(this);
-}
-
-// The intro handler may have removed itself already; removing an absent handler is a no-op.
-void PlayerManager::OnDisable() {
-    InputTouch::OnTouchLeft.Unsubscribe<&PlayerManager::OnTouchLeft>(this);
-    InputTouch::OnTouchRight.Unsubscribe<&PlayerManager::OnTouchRight>(this);
-    CanvasManager::OnAnimationTransitionOutStart
-        .Unsubscribe<&PlayerManager::OnAnimationTransitionOutStart>(this);
+    SubscribeWhileEnabled<&PlayerManager::OnTouchLeft>(InputTouch::OnTouchLeft);
+    SubscribeWhileEnabled<&PlayerManager::OnTouchRight>(InputTouch::OnTouchRight);
+    SubscribeWhileEnabled<&PlayerManager::OnAnimationTransitionOutStart>(
+        CanvasManager::OnAnimationTransitionOutStart);
 }
 
 void PlayerManager::OnCloned(const engine::CloneMap& map) {
@@ -289,8 +281,7 @@ void PlayerManager::OnAnimationTransitionOutStart() {
         engine::tweens::LocalRotateZ(t, kMaskIntroTurn, kMaskIntroSeconds, engine::RotateMode::FastBeyond360);
     }
     // Once per activation, worn or not.
-    CanvasManager::OnAnimationTransitionOutStart
-        .Unsubscribe<&PlayerManager::OnAnimationTransitionOutStart>(this);
+    Unsubscribe<&PlayerManager::OnAnimationTransitionOutStart>(CanvasManager::OnAnimationTransitionOutStart);
 }
 
 void PlayerManager::SetMask(const engine::Sprite* s) {

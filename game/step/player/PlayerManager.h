@@ -101,7 +101,6 @@ public:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnCloned(const engine::CloneMap& map) override;
 
 private:

@@ -9,18 +9,12 @@
 namespace game {
 
 void AnimationScore::OnEnable() {
-    CanvasManager::OnAnimationTransitionOutStart
-        .Subscribe<&AnimationScore::OnAnimationTransitionOutStart>(this);
-}
-
-void AnimationScore::OnDisable() {
-    CanvasManager::OnAnimationTransitionOutStart
-        .Unsubscribe<&AnimationScore::OnAnimationTransitionOutStart>(this);
+    SubscribeWhileEnabled<&AnimationScore::OnAnimationTransitionOutStart>(
+        CanvasManager::OnAnimationTransitionOutStart);
 }
 
 void AnimationScore::OnAnimationTransitionOutStart() {
-    CanvasManager::OnAnimationTransitionOutStart
-        .Unsubscribe<&AnimationScore::OnAnimationTransitionOutStart>(this);
+    Unsubscribe<&AnimationScore::OnAnimationTransitionOutStart>(CanvasManager::OnAnimationTransitionOutStart);
     engine::RectTransform* rect = GetComponent<engine::RectTransform>();
     if (rect == nullptr) return;
     const engine::Vec2 home = rect->anchoredPosition();

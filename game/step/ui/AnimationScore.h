@@ -19,7 +19,6 @@ public:
     void OnAnimationTransitionOutStart();
 
     void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace game

@@ -18,17 +18,10 @@ float AnimationTextTuto::animTime() const {
 }
 
 void AnimationTextTuto::OnEnable() {
-    InputTouch::OnTouchLeft.Subscribe<&AnimationTextTuto::OnTouchLeft>(this);
-    InputTouch::OnTouchRight.Subscribe<&AnimationTextTuto::OnTouchRight>(this);
-    CanvasManager::OnAnimationTransitionOutStart
-        .Subscribe<&AnimationTextTuto::OnAnimationTransitionOutStart>(this);
-}
-
-void AnimationTextTuto::OnDisable() {
-    InputTouch::OnTouchLeft.Unsubscribe<&AnimationTextTuto::OnTouchLeft>(this);
-    InputTouch::OnTouchRight.Unsubscribe<&AnimationTextTuto::OnTouchRight>(this);
-    CanvasManager::OnAnimationTransitionOutStart
-        .Unsubscribe<&AnimationTextTuto::OnAnimationTransitionOutStart>(this);
+    SubscribeWhileEnabled<&AnimationTextTuto::OnTouchLeft>(InputTouch::OnTouchLeft);
+    SubscribeWhileEnabled<&AnimationTextTuto::OnTouchRight>(InputTouch::OnTouchRight);
+    SubscribeWhileEnabled<&AnimationTextTuto::OnAnimationTransitionOutStart>(
+        CanvasManager::OnAnimationTransitionOutStart);
 }
 
 void AnimationTextTuto::OnCloned(const engine::CloneMap& map) {
@@ -37,8 +30,8 @@ void AnimationTextTuto::OnCloned(const engine::CloneMap& map) {
 }
 
 void AnimationTextTuto::OnAnimationTransitionOutStart() {
-    CanvasManager::OnAnimationTransitionOutStart
-        .Unsubscribe<&AnimationTextTuto::OnAnimationTransitionOutStart>(this);
+    Unsubscribe<&AnimationTextTuto::OnAnimationTransitionOutStart>(
+        CanvasManager::OnAnimationTransitionOutStart);
     child_slide::SlideIn(gameObject(), delay);
 }
 

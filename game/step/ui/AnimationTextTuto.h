@@ -33,7 +33,6 @@ public:
     void OnTouchRight();
 
     void OnEnable() override;
-    void OnDisable() override;
     void OnCloned(const engine::CloneMap& map) override;
 
 private:

@@ -51,17 +51,10 @@ void CanvasManager::_AnimationTransitionOutStart() { OnAnimationTransitionOutSta
 void CanvasManager::_AnimationTransitionOutEnd() { OnAnimationTransitionOutEnd.Raise(); }
 
 void CanvasManager::OnEnable() {
-    GameManager::OnSetPoint.Subscribe<&CanvasManager::SetPointText>(this);
-    GameManager::OnSetDiamond.Subscribe<&CanvasManager::SetDiamondText>(this);
-    GameManager::OnGameStart.Subscribe<&CanvasManager::OnGameStart>(this);
-    GameManager::OnGameOverEnded.Subscribe<&CanvasManager::OnGameOverEnded>(this);
-}
-
-void CanvasManager::OnDisable() {
-    GameManager::OnSetPoint.Unsubscribe<&CanvasManager::SetPointText>(this);
-    GameManager::OnSetDiamond.Unsubscribe<&CanvasManager::SetDiamondText>(this);
-    GameManager::OnGameStart.Unsubscribe<&CanvasManager::OnGameStart>(this);
-    GameManager::OnGameOverEnded.Unsubscribe<&CanvasManager::OnGameOverEnded>(this);
+    SubscribeWhileEnabled<&CanvasManager::SetPointText>(GameManager::OnSetPoint);
+    SubscribeWhileEnabled<&CanvasManager::SetDiamondText>(GameManager::OnSetDiamond);
+    SubscribeWhileEnabled<&CanvasManager::OnGameStart>(GameManager::OnGameStart);
+    SubscribeWhileEnabled<&CanvasManager::OnGameOverEnded>(GameManager::OnGameOverEnded);
 }
 
 // The HUD at scene start: scores, lives, diamonds, the reward captions; the game-over panel

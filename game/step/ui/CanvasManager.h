@@ -130,7 +130,6 @@ public:
 
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnFreeLifeResult(bool success);

@@ -13,11 +13,9 @@ void DiamondCounter::Show(int diamond) {
 }
 
 void DiamondCounter::OnEnable() {
-    GameManager::OnSetDiamond.Subscribe<&DiamondCounter::Show>(this);
+    SubscribeWhileEnabled<&DiamondCounter::Show>(GameManager::OnSetDiamond);
     if (GameManager* gm = gameManager()) Show(gm->diamond());
 }
-
-void DiamondCounter::OnDisable() { GameManager::OnSetDiamond.Unsubscribe<&DiamondCounter::Show>(this); }
 
 void DiamondCounter::OnCloned(const engine::CloneMap& map) { map.Remap(text); }
 

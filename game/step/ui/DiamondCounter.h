@@ -18,7 +18,6 @@ public:
     void Show(int diamond);
 
     void OnEnable() override;
-    void OnDisable() override;
     void OnCloned(const engine::CloneMap& map) override;
 };
 
