@@ -7,6 +7,12 @@ endif()
 
 target_compile_options(stepfall_options INTERFACE -fwasm-exceptions)
 target_link_options(stepfall_options INTERFACE -fwasm-exceptions)
+# Optimized for size: what a phone downloads is the page's first cost (-Os: 280 KiB of wasm
+# gzipped against 369 KiB at -O3), and the engine's frame stays a small part of the page's.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  target_compile_options(stepfall_options INTERFACE -Os)
+  target_link_options(stepfall_options INTERFACE -Os)
+endif()
 
 # stepfall_node_program: link settings for programs run under node (the headless runner and the
 # test programs): one self-contained .js, the machine's real file system, a growing heap, and

@@ -68,15 +68,14 @@ while n <= max(xs):
 for n in sorted({n for p in rows.values() for n, _ in p if n > 0}):
     svg.append(f'<text x="{px(n):.1f}" y="{H - B + 16}" text-anchor="middle" font-size="10">{n}</text>')
 svg.append(f'<text x="{(L + W - R) / 2}" y="{H - 12}" text-anchor="middle">items in the scene</text>')
-svg.append(f'<text x="{L}" y="{T - 10}">CPU time per frame (log-log); dashed: linear from 100 items</text>')
+svg.append(f'<text x="{L}" y="{T - 10}">CPU time per frame (log-log); dashed: linear through 400 items</text>')
 for i, (kind, points) in enumerate(sorted(rows.items())):
     c = colours.get(kind, 'black')
     line = [p for p in points if p[0] > 0]
     svg.append('<polyline fill="none" stroke-width="2" stroke="%s" points="%s"/>' %
                (c, ' '.join(f'{px(n):.1f},{py(ns):.1f}' for n, ns in line)))
-    # Linear growth from 100 items (a scene of the game's size): the empty frame plus that
-    # size's cost per item, times n.
-    base, (n1, ns1) = points[0][1], next((p for p in line if p[0] >= 100), line[0])
+    # Linear growth from 400 items: the empty frame plus that size's cost per item, times n.
+    base, (n1, ns1) = points[0][1], next((p for p in line if p[0] >= 400), line[0])
     each = max((ns1 - base) / n1, 1e-9)
     svg.append('<polyline fill="none" stroke-dasharray="4 3" stroke="%s" points="%s"/>' %
                (c, ' '.join(f'{px(n):.1f},{py(base + each * n):.1f}' for n, _ in line)))

@@ -45,7 +45,7 @@ bool PageLoop::AnimationFrame(double nowMs) {
     }
     const double delta = clock_.Tick(nowMs, FrameRate());
     if (delta < 0.0) return true;
-    frontEnd_.RefreshScreenSize();
+    frontEnd_.RefreshScreenSize(FrameRate());
     const double start = sf_now_ms();
     if (!step_.Step(static_cast<float>(delta), &frontEnd_)) {
         // The game is over for good: the quit notification, the last save; the page stays as it is.
@@ -57,7 +57,7 @@ bool PageLoop::AnimationFrame(double nowMs) {
     }
     const double drawStart = frontEnd_.drawStartMs();
     sf_frame_drawn(static_cast<double>(step_.framesRun()), drawStart - start, sf_now_ms() - drawStart);
-    // The first frame rasterizes every sprite; its length is not the game's.
+    // The first frame rasterizes the sprites it draws; its length is not the game's.
     if (step_.framesRun() == 1) clock_.Restart();
     return true;
 }

@@ -45,13 +45,15 @@ engine::Camera& BuildCamera(engine::Scene& scene) {
 }
 
 // The wash behind everything: it rides with the camera, is stretched once to the view and
-// takes the camera's colour every frame, darkening the lower screen a little.
+// takes the camera's colour every frame, darkening the lower screen a little. It is drawn over
+// the whole screen, so a window resized to another shape shows no edge past it.
 void BuildBackdrop(engine::Scene& scene, engine::Camera& camera) {
     auto& object =
         scene.Create({.name = "Backdrop", .parent = &camera.transform(), .localPosition = layout::kBackdropOffset});
     auto& look = object.AddComponent<engine::SpriteRenderer>();
     look.sprite = GetSprite(sprites::kBackdrop);
     look.sortingLayer = layout::kBackdropLayer;
+    look.fillsView = true;
     object.AddComponent<game::UpdateSpriteColor>().image = &look;
     object.AddComponent<game::ResizeBackgroundSize>();
 }

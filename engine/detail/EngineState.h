@@ -13,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenService.h"
+#include "engine/ui/detail/UiHits.h"
 
 namespace engine {
 
@@ -48,6 +49,7 @@ struct EngineState {
     ApplicationState application;
     std::vector<Canvas*> enabledCanvases;
     std::vector<CanvasScaler*> canvasScalers;
+    UiHits uiHits;  // the frame's touch targets, for the buttons' looks
 
     // Services a front end or a test installs; while none is, the built-in one below answers.
     RoutineScheduler* routines = &ownRoutines;  // may be set to null (a test's own scheduler gone)

@@ -40,15 +40,17 @@ public:
         if (++live_ <= 2) RefreshOnlyHandler();
     }
     void Unsubscribe(const DelegateType& handler) {
-        for (std::size_t i = entries_.size(); i-- > 0;) {
-            Entry& entry = entries_[i];
-            if (!(entry.handler == handler) || entry.removedAt != kNotRemoved) continue;
+        // Pointers, not indices: no division by the entry size.
+        Entry* const begin = entries_.data();
+        for (Entry* entry = begin + entries_.size(); entry != begin;) {
+            --entry;
+            if (!(entry->handler == handler) || entry->removedAt != kNotRemoved) continue;
             if (raiseDepth_ > 0) {
-                entry.removedAt = clock_;  // raises that began up to now still call it
+                entry->removedAt = clock_;  // raises that began up to now still call it
                 ++marked_;
                 settle_ = true;
             } else {
-                entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+                entries_.erase(entries_.begin() + (entry - begin));
             }
             if (--live_ <= 1) RefreshOnlyHandler();
             return;

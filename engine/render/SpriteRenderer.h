@@ -17,6 +17,9 @@ public:
     int sortingOrder = 0;            // within the layer, higher draws on top
     bool flipX = false;              // mirrored left-right (bounds unchanged)
     bool flipY = false;              // mirrored top-bottom (bounds unchanged)
+    // A wash behind everything: the front end draws it stretched over the whole screen,
+    // whatever its transform says, so no edge of a window of any shape shows past it.
+    bool fillsView = false;
 
     // World box around the sprite: its size times the lossy scale, turned by the world
     // rotation, whether or not the object is active. Without a sprite, an empty box at the

@@ -9,8 +9,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenProperty.h"
 
-// The pooled state of one tween, private to TweenService. Split in two: the record holds what
-// every advance reads (kept to two cache lines), the extras what only some tweens need.
+// The pooled state of one tween, private to TweenService, in three parts: the record holds what
+// every advance reads, the state the rest of the bookkeeping, the extras what only some tweens need.
 namespace engine::tween_detail {
 
 enum class TweenKind : std::uint8_t {
@@ -21,9 +21,9 @@ enum class TweenKind : std::uint8_t {
 
 enum class ShortPath : std::uint8_t { None, Write, FloatVariable };
 
+// What every advance of a running tween reads and writes, one cache line, so that a pass over many
+// tweens reads one line each: the records lie one after another, the rest of each tween apart.
 struct alignas(64) TweenRecord {
-    // The first cache line holds all that the short path of a float variable's tween reads and
-    // writes, so that a pass over many of them reads one line each.
     void* target = nullptr;
     double elapsed = 0.0;   // seconds into the current loop; negative while the delay runs
     double duration = 0.0;  // seconds of one loop
@@ -37,8 +37,12 @@ struct alignas(64) TweenRecord {
     bool owned = false;  // an owner is set, whose death ends the tween
     alignas(16) float from[4] = {};
     alignas(16) float to[4] = {};
+};
+static_assert(sizeof(TweenRecord) == 64, "one cache line a record");
 
-    // The rest, read when a tween starts, ends, wraps or takes the full step.
+// The rest of a tween's pooled state: read when it starts, ends, wraps, is killed or takes the
+// full step.
+struct TweenState {
     void (*read)(void* target, float* out) = nullptr;        // the property's, see TweenProperty
     void (*write)(void* target, const float* in) = nullptr;
     float overshoot = kDefaultOvershoot;  // the back eases only
@@ -46,7 +50,7 @@ struct alignas(64) TweenRecord {
     int loopsDone = 0;  // loops completed; for endless loops only its parity is kept
     std::uint32_t generation = 1;  // moves on when the tween ends; never 0
     std::uint32_t bornFrame = 0;   // the service's frame when the tween started
-    std::uint32_t index = 0;       // the record's slot in the pool, fixed when it is made
+    std::uint32_t index = 0;       // the tween's slot in the pool, fixed when the pool grows
     const void* key = nullptr;
     ObjectId owner;
     TweenKind kind = TweenKind::Value;
@@ -54,18 +58,17 @@ struct alignas(64) TweenRecord {
     bool live = false;       // running; false once killed or completed
     bool started = false;    // delay over and start value read
     bool hasOnUpdate = false;
-
-    // Recomputes `simple`; call after changing any field it depends on.
-    void RefreshSimple() {
-        const bool plain = live && started && !hasOnUpdate && kind == TweenKind::Value &&
-                           !(loopType == LoopType::Yoyo && (loopsDone & 1));
-        simple = !plain                                   ? ShortPath::None
-                 : write == kFloatVariable.write ? ShortPath::FloatVariable
-                                                          : ShortPath::Write;
-    }
 };
-static_assert(sizeof(TweenRecord) == 128, "two cache lines a record");
-static_assert(offsetof(TweenRecord, to) + sizeof(TweenRecord::to) <= 64, "the short path's fields in the first line");
+static_assert(sizeof(TweenState) <= 64, "one cache line a state");
+
+// Recomputes the record's `simple`; call after changing any field it depends on.
+inline void RefreshSimple(TweenRecord& r, const TweenState& c) {
+    const bool plain = c.live && c.started && !c.hasOnUpdate && c.kind == TweenKind::Value &&
+                       !(c.loopType == LoopType::Yoyo && (c.loopsDone & 1));
+    r.simple = !plain                                   ? ShortPath::None
+               : c.write == kFloatVariable.write ? ShortPath::FloatVariable
+                                                 : ShortPath::Write;
+}
 
 // A float read and written through callables instead of a property's function pointers.
 struct FloatAccessors {

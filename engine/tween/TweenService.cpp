@@ -9,6 +9,7 @@
 namespace engine {
 
 using tween_detail::FloatAccessors;
+using tween_detail::RefreshSimple;
 using tween_detail::TweenKind;
 
 namespace {
@@ -27,8 +28,8 @@ constexpr TweenProperty kFloatAccessors{
     1,
 };
 
-bool OwnerDied(const tween_detail::TweenRecord& r) {
-    return r.owned && ObjectRegistry::Resolve(r.owner) == nullptr;
+bool OwnerDied(const tween_detail::TweenRecord& r, const tween_detail::TweenState& c) {
+    return r.owned && ObjectRegistry::Resolve(c.owner) == nullptr;
 }
 
 }  // namespace
@@ -37,6 +38,7 @@ bool OwnerDied(const tween_detail::TweenRecord& r) {
 // grows the pool) cannot pull the record being advanced from under the loop.
 struct TweenService::Chunk {
     Record records[kChunkSize];
+    State states[kChunkSize];
     Extras extras[kChunkSize];
 };
 
@@ -99,7 +101,7 @@ Tween TweenService::To(InlineFunction<float()> getter, InlineFunction<void(float
     accessors.get = std::move(getter);
     accessors.set = std::move(setter);
     r.target = &accessors;
-    r.key = nullptr;
+    StateAt(handle.index_).key = nullptr;
     return handle;
 }
 
@@ -135,19 +137,21 @@ Tween TweenService::Start(TweenKind kind, const TweenProperty& property, void* t
     assert(kind == TweenKind::Call || (property.components >= 1 && property.components <= 4 && property.write));
     const std::uint32_t index = Acquire();
     Record& r = RecordAt(index);
-    const std::uint32_t generation = r.generation;
+    State& c = StateAt(index);
+    const std::uint32_t generation = c.generation;
     r = Record{};
-    r.generation = generation;
-    r.index = index;
-    r.bornFrame = frame_;
-    r.kind = kind;
-    r.read = property.read;
-    r.write = property.write;
+    c = State{};
+    c.generation = generation;
+    c.index = index;
+    c.bornFrame = frame_;
+    c.kind = kind;
+    c.read = property.read;
+    c.write = property.write;
     r.target = target;
-    r.key = target;
+    c.key = target;
     r.duration = std::max(0.0f, duration);
     r.inverseDuration = duration > 0.0f ? 1.0f / duration : 0.0f;
-    r.live = true;
+    c.live = true;
     return Tween(this, index, generation);
 }
 
@@ -158,7 +162,7 @@ std::uint32_t TweenService::Acquire() {
     }
     const std::uint32_t index = free_.back();
     free_.pop_back();
-    active_.push_back(&RecordAt(index));
+    active_.push_back({&RecordAt(index), &StateAt(index)});
     ++liveCount_;
     return index;
 }
@@ -166,7 +170,7 @@ std::uint32_t TweenService::Acquire() {
 void TweenService::AddChunk() {
     const auto base = static_cast<std::uint32_t>(chunks_.size() * kChunkSize);
     chunks_.push_back(std::make_unique<Chunk>());
-    for (std::uint32_t i = 0; i < kChunkSize; ++i) chunks_.back()->records[i].index = base + i;
+    for (std::uint32_t i = 0; i < kChunkSize; ++i) chunks_.back()->states[i].index = base + i;
     // Every record is in at most one of the lists, so neither ever reallocates mid-pass. Grown
     // geometrically: reserving the exact size on every chunk copied both lists each time.
     const auto capacity = static_cast<std::size_t>(Capacity());
@@ -186,25 +190,22 @@ namespace {
 // Eases `t` and writes the interpolated value: the one step every value tween takes. Exact at
 // t = 0; `exactEnd` also makes an ease that reaches 1 write `to` itself, which matters on the
 // frames where a loop wraps (inside a loop, where the short path runs, it would be an ulp).
-// The eased progress; only the back eases read the overshoot, which lies past the first line.
-inline float Eased(const tween_detail::TweenRecord& r, float t) {
-    return r.ease >= Ease::InBack ? EaseValue(r.ease, t, r.overshoot) : EaseValue(r.ease, t);
-}
-
-inline void WriteValue(const tween_detail::TweenRecord& r, float t, bool exactEnd) {
-    const float e = Eased(r, t);
+inline void WriteValue(const tween_detail::TweenRecord& r, const tween_detail::TweenState& c, float t,
+                       bool exactEnd) {
+    const float e = EaseValue(r.ease, t, c.overshoot);
     alignas(16) float values[4];
-    for (int c = 0; c < 4; ++c) values[c] = r.from[c] + e * (r.to[c] - r.from[c]);
+    for (int k = 0; k < 4; ++k) values[k] = r.from[k] + e * (r.to[k] - r.from[k]);
     if (exactEnd && e == 1.0f) {
-        for (int c = 0; c < 4; ++c) values[c] = r.to[c];
+        for (int k = 0; k < 4; ++k) values[k] = r.to[k];
     }
-    r.write(r.target, values);
+    c.write(r.target, values);
 }
 
 // WriteValue's value inside a loop for a tween of a float variable: the same arithmetic on the
-// one component, stored directly.
-inline void WriteFloatVariable(const tween_detail::TweenRecord& r, float t) {
-    const float e = Eased(r, t);
+// one component, stored directly. Only the back eases read the overshoot, in the tween's state.
+template <class StateOf>
+inline void WriteFloatVariable(const tween_detail::TweenRecord& r, float t, StateOf&& state) {
+    const float e = r.ease >= Ease::InBack ? EaseValue(r.ease, t, state().overshoot) : EaseValue(r.ease, t);
     *static_cast<float*>(r.target) = r.from[0] + e * (r.to[0] - r.from[0]);
 }
 
@@ -229,12 +230,13 @@ void TweenService::Advance(float gameDelta, float realDelta) {
         // Tweens started in this frame (they are the newest, at the end of the list) and those
         // started by callbacks during this pass (appended past `count`) wait for the next frame.
         std::size_t count = active_.size();
-        while (count > 0 && active_[count - 1]->bornFrame == frame_) --count;
+        while (count > 0 && active_[count - 1].state->bornFrame == frame_) --count;
         for (std::size_t i = 0; i < count; ++i) {
-            Record& r = *active_[i];
+            Record& r = *active_[i].record;
+            const State& c = *active_[i].state;  // read only where needed: another cache line
             if (r.simple != tween_detail::ShortPath::None) [[likely]] {
-                if (OwnerDied(r)) [[unlikely]] {
-                    MarkDead(r.index, r);
+                if (r.owned && OwnerDied(r, c)) [[unlikely]] {
+                    MarkDead(c.index, r);
                     continue;
                 }
                 r.elapsed += deltas[static_cast<int>(r.timeMode)];
@@ -242,14 +244,14 @@ void TweenService::Advance(float gameDelta, float realDelta) {
                     // Short of the loop's end, so t < 1 but for rounding: no clamp needed.
                     const float t = static_cast<float>(r.elapsed) * r.inverseDuration;
                     if (r.simple == tween_detail::ShortPath::FloatVariable)
-                        WriteFloatVariable(r, t);
+                        WriteFloatVariable(r, t, [&]() -> const State& { return c; });
                     else
-                        WriteValue(r, t, false);
-                } else if (!EndLoop(r.index, r)) {
-                    Render(r.index, r);
+                        WriteValue(r, c, t, false);
+                } else if (!EndLoop(c.index, r)) {
+                    Render(c.index, r);
                 }
-            } else if (r.live) {
-                Step(r.index, r, deltas[static_cast<int>(r.timeMode)]);
+            } else if (c.live) {
+                Step(c.index, r, deltas[static_cast<int>(r.timeMode)]);
             }
         }
     }
@@ -261,56 +263,59 @@ void TweenService::Advance(float gameDelta, float realDelta) {
 // Everything that is not the short path: the owner check, the delay and start, callbacks,
 // backward legs, shakes and delayed calls.
 void TweenService::Step(std::uint32_t index, Record& r, double delta) {
-    if (OwnerDied(r)) {
+    State& c = StateAt(index);
+    if (OwnerDied(r, c)) {
         MarkDead(index, r);
         return;
     }
     r.elapsed += delta;
-    if (!r.started) {
+    if (!c.started) {
         if (r.elapsed < -kFinishEpsilon) return;  // still in the delay
         r.elapsed = std::max(0.0, r.elapsed);      // what is left of this step runs the tween
         Begin(index, r);
-        if (!r.live) return;
+        if (!c.live) return;
     }
     if (r.elapsed + kFinishEpsilon >= r.duration) {
         if (EndLoop(index, r)) return;
     }
     Render(index, r);
-    if (r.hasOnUpdate && r.live) RunOnUpdate(index, r);
+    if (c.hasOnUpdate && c.live) RunOnUpdate(index, r);
 }
 
 bool TweenService::EndLoop(std::uint32_t index, Record& r) {
+    State& c = StateAt(index);
     const double duration = r.duration;
     const double passed = duration > kFinishEpsilon ? std::floor((r.elapsed + kFinishEpsilon) / duration) : 1.0;
-    if (r.loops >= 0 && static_cast<double>(r.loopsDone) + passed >= static_cast<double>(r.loops)) {
+    if (c.loops >= 0 && static_cast<double>(c.loopsDone) + passed >= static_cast<double>(c.loops)) {
         Complete(index, r);
         return true;
     }
     // Capped so the conversion stays defined; only a zero-length loop could pass more.
     const auto wraps = static_cast<std::int64_t>(std::min(passed, 1e15));
-    if (r.loops >= 0) {
-        r.loopsDone += static_cast<int>(wraps);
+    if (c.loops >= 0) {
+        c.loopsDone += static_cast<int>(wraps);
     } else {
-        r.loopsDone = static_cast<int>((r.loopsDone + wraps) & 1);
+        c.loopsDone = static_cast<int>((c.loopsDone + wraps) & 1);
     }
     r.elapsed = duration > kFinishEpsilon ? std::max(0.0, r.elapsed - passed * duration) : 0.0;
-    if (r.kind == TweenKind::Shake) ExtrasAt(index).shake.Restart();
-    r.RefreshSimple();
+    if (c.kind == TweenKind::Shake) ExtrasAt(index).shake.Restart();
+    RefreshSimple(r, c);
     return false;
 }
 
 void TweenService::Render(std::uint32_t index, Record& r) {
-    switch (r.kind) {
+    const State& c = StateAt(index);
+    switch (c.kind) {
         case TweenKind::Value: {
             const float t = LoopProgress(r);
             // A yoyo's odd loops retrace the eased curve backwards.
-            WriteValue(r, r.loopType == LoopType::Yoyo && (r.loopsDone & 1) ? 1.0f - t : t, true);
+            WriteValue(r, c, c.loopType == LoopType::Yoyo && (c.loopsDone & 1) ? 1.0f - t : t, true);
             break;
         }
         case TweenKind::Shake: {
-            const Vec3 offset = ExtrasAt(index).shake.OffsetAt(Eased(r, LoopProgress(r)));
+            const Vec3 offset = ExtrasAt(index).shake.OffsetAt(EaseValue(r.ease, LoopProgress(r), c.overshoot));
             const float values[4] = {r.from[0] + offset.x, r.from[1] + offset.y, r.from[2] + offset.z, 0.0f};
-            r.write(r.target, values);
+            c.write(r.target, values);
             break;
         }
         case TweenKind::Call:
@@ -319,19 +324,20 @@ void TweenService::Render(std::uint32_t index, Record& r) {
 }
 
 void TweenService::Begin(std::uint32_t index, Record& r) {
-    r.started = true;  // first, so that a getter which kills the tween cannot begin it twice
-    r.RefreshSimple();
+    State& c = StateAt(index);
+    c.started = true;  // first, so that a getter which kills the tween cannot begin it twice
+    RefreshSimple(r, c);
     const Extras& extras = ExtrasAt(index);
-    switch (r.kind) {
+    switch (c.kind) {
         case TweenKind::Value:
-            assert(extras.fromSet || r.read);
-            if (!extras.fromSet) r.read(r.target, r.from);
+            assert(extras.fromSet || c.read);
+            if (!extras.fromSet) c.read(r.target, r.from);
             if (extras.relative) {
-                for (int c = 0; c < 4; ++c) r.to[c] += r.from[c];
+                for (int k = 0; k < 4; ++k) r.to[k] += r.from[k];
             }
             break;
         case TweenKind::Shake:
-            r.read(r.target, r.from);
+            c.read(r.target, r.from);
             ExtrasAt(index).shake.Restart();
             break;
         case TweenKind::Call:
@@ -339,29 +345,31 @@ void TweenService::Begin(std::uint32_t index, Record& r) {
     }
 }
 
-void TweenService::RunOnUpdate(std::uint32_t index, Record& r) {
+void TweenService::RunOnUpdate(std::uint32_t index, Record&) {
     // Called from a moved-out copy so that the callback may replace or clear itself.
+    const State& c = StateAt(index);
     Extras& extras = ExtrasAt(index);
-    const std::uint32_t generation = r.generation;
+    const std::uint32_t generation = c.generation;
     TweenCallback callback = std::move(extras.onUpdate);
     callback();
-    if (r.live && r.generation == generation && r.hasOnUpdate && !extras.onUpdate) {
+    if (c.live && c.generation == generation && c.hasOnUpdate && !extras.onUpdate) {
         extras.onUpdate = std::move(callback);
     }
 }
 
 void TweenService::Complete(std::uint32_t index, Record& r) {
-    if (r.kind != TweenKind::Call) {
-        const bool endsBackward = r.kind == TweenKind::Shake ||
-                                  (r.loopType == LoopType::Yoyo && r.loops > 0 && ((r.loops - 1) & 1));
+    const State& c = StateAt(index);
+    if (c.kind != TweenKind::Call) {
+        const bool endsBackward = c.kind == TweenKind::Shake ||
+                                  (c.loopType == LoopType::Yoyo && c.loops > 0 && ((c.loops - 1) & 1));
         float values[4];
         std::memcpy(values, endsBackward ? r.from : r.to, sizeof values);
-        r.write(r.target, values);
-        if (!r.live) return;  // the write itself ended the tween
+        c.write(r.target, values);
+        if (!c.live) return;  // the write itself ended the tween
     }
-    if (r.hasOnUpdate) {
+    if (c.hasOnUpdate) {
         RunOnUpdate(index, r);
-        if (!r.live) return;  // killed from its OnUpdate: no completion
+        if (!c.live) return;  // killed from its OnUpdate: no completion
     }
     TweenCallback onComplete = std::move(ExtrasAt(index).onComplete);
     MarkDead(index, r);
@@ -376,11 +384,10 @@ int TweenService::Kill(const void* key, bool complete) {
     int killed = 0;
     const std::size_t count = active_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Record& r = *active_[i];
-        const std::uint32_t index = r.index;
-        if (r.live && r.key == key) {
+        const State& c = *active_[i].state;
+        if (c.live && c.key == key) {
             ++killed;
-            KillRecord(index, r, complete);
+            KillRecord(c.index, *active_[i].record, complete);
         }
     }
     return killed;
@@ -391,33 +398,34 @@ int TweenService::KillAll(bool complete) {
     int killed = 0;
     const std::size_t count = active_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Record& r = *active_[i];
-        const std::uint32_t index = r.index;
-        if (r.live) {
+        const State& c = *active_[i].state;
+        if (c.live) {
             ++killed;
-            KillRecord(index, r, complete);
+            KillRecord(c.index, *active_[i].record, complete);
         }
     }
     return killed;
 }
 
 void TweenService::KillRecord(std::uint32_t index, Record& r, bool complete) {
-    if (!complete || OwnerDied(r)) {
+    const State& c = StateAt(index);
+    if (!complete || OwnerDied(r, c)) {
         MarkDead(index, r);
         return;
     }
-    if (!r.started) {
+    if (!c.started) {
         r.elapsed = 0.0;
         Begin(index, r);
-        if (!r.live) return;
+        if (!c.live) return;
     }
     Complete(index, r);
 }
 
 void TweenService::MarkDead(std::uint32_t index, Record& r) {
-    r.live = false;
+    State& c = StateAt(index);
+    c.live = false;
     r.simple = tween_detail::ShortPath::None;
-    if (++r.generation == 0) r.generation = 1;
+    if (++c.generation == 0) c.generation = 1;
     --liveCount_;
     ++deadCount_;
     // Outside callbacks nothing can be running from the extras: free captures right away.
@@ -427,12 +435,12 @@ void TweenService::MarkDead(std::uint32_t index, Record& r) {
 void TweenService::ReleaseDead() {
     assert(busy_ == 0);
     std::size_t kept = 0;
-    for (Record* r : active_) {
-        if (r->live) {
-            active_[kept++] = r;
+    for (const ActiveEntry& entry : active_) {
+        if (entry.state->live) {
+            active_[kept++] = entry;
         } else {
-            ExtrasAt(r->index).Reset();
-            free_.push_back(r->index);
+            ExtrasAt(entry.state->index).Reset();
+            free_.push_back(entry.state->index);
         }
     }
     active_.resize(kept);
@@ -445,14 +453,18 @@ TweenService::Record& TweenService::RecordAt(std::uint32_t index) {
     return chunks_[index / kChunkSize]->records[index % kChunkSize];
 }
 
+TweenService::State& TweenService::StateAt(std::uint32_t index) {
+    return chunks_[index / kChunkSize]->states[index % kChunkSize];
+}
+
 TweenService::Extras& TweenService::ExtrasAt(std::uint32_t index) {
     return chunks_[index / kChunkSize]->extras[index % kChunkSize];
 }
 
 TweenService::Record* TweenService::Find(const Tween& handle) {
     if (handle.generation_ == 0 || handle.index_ >= static_cast<std::uint32_t>(Capacity())) return nullptr;
-    Record& r = RecordAt(handle.index_);
-    return r.live && r.generation == handle.generation_ ? &r : nullptr;
+    const State& c = StateAt(handle.index_);
+    return c.live && c.generation == handle.generation_ ? &RecordAt(handle.index_) : nullptr;
 }
 
 // ---- Handle ----------------------------------------------------------------------------------
@@ -460,23 +472,24 @@ TweenService::Record* TweenService::Find(const Tween& handle) {
 Tween& Tween::SetEase(Ease ease, float overshoot) {
     if (auto* r = service_ ? service_->Find(*this) : nullptr) {
         r->ease = ease;
-        r->overshoot = overshoot;
+        service_->StateAt(index_).overshoot = overshoot;
     }
     return *this;
 }
 
 Tween& Tween::SetDelay(float seconds) {
     if (auto* r = service_ ? service_->Find(*this) : nullptr) {
-        if (!r->started) r->elapsed = -static_cast<double>(std::max(0.0f, seconds));
+        if (!service_->StateAt(index_).started) r->elapsed = -static_cast<double>(std::max(0.0f, seconds));
     }
     return *this;
 }
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
     if (auto* r = service_ ? service_->Find(*this) : nullptr) {
-        r->loops = loops < 0 ? -1 : std::max(1, loops);
-        r->loopType = type;
-        r->RefreshSimple();
+        TweenService::State& c = service_->StateAt(index_);
+        c.loops = loops < 0 ? -1 : std::max(1, loops);
+        c.loopType = type;
+        RefreshSimple(*r, c);
     }
     return *this;
 }
@@ -487,16 +500,17 @@ Tween& Tween::SetUpdate(TimeMode mode) {
 }
 
 Tween& Tween::SetRelative(bool relative) {
-    if (auto* r = service_ ? service_->Find(*this) : nullptr) {
-        if (!r->started) service_->ExtrasAt(index_).relative = relative;
+    if (service_ && service_->Find(*this)) {
+        if (!service_->StateAt(index_).started) service_->ExtrasAt(index_).relative = relative;
     }
     return *this;
 }
 
 Tween& Tween::OnUpdate(TweenCallback callback) {
     if (auto* r = service_ ? service_->Find(*this) : nullptr) {
-        r->hasOnUpdate = static_cast<bool>(callback);
-        r->RefreshSimple();
+        TweenService::State& c = service_->StateAt(index_);
+        c.hasOnUpdate = static_cast<bool>(callback);
+        RefreshSimple(*r, c);
         service_->ExtrasAt(index_).onUpdate = std::move(callback);
     }
     return *this;
@@ -508,15 +522,16 @@ Tween& Tween::OnComplete(TweenCallback callback) {
 }
 
 Tween& Tween::SetId(const void* key) {
-    if (auto* r = service_ ? service_->Find(*this) : nullptr) r->key = key;
+    if (service_ && service_->Find(*this)) service_->StateAt(index_).key = key;
     return *this;
 }
 
 Tween& Tween::SetOwner(ObjectId owner) {
     if (auto* r = service_ ? service_->Find(*this) : nullptr) {
-        r->owner = owner;
+        TweenService::State& c = service_->StateAt(index_);
+        c.owner = owner;
         r->owned = static_cast<bool>(owner);
-        r->RefreshSimple();
+        RefreshSimple(*r, c);
     }
     return *this;
 }

@@ -106,11 +106,13 @@ public:
 private:
     friend class Tween;
     using Record = tween_detail::TweenRecord;
+    using State = tween_detail::TweenState;
     using Extras = tween_detail::TweenExtras;
     struct Chunk;
     struct BusyScope;
 
     Record& RecordAt(std::uint32_t index);
+    State& StateAt(std::uint32_t index);
     Extras& ExtrasAt(std::uint32_t index);
     // The record behind a handle, or nullptr if the handle is stale.
     Record* Find(const Tween& handle);
@@ -136,9 +138,13 @@ private:
     void ReleaseDead();
 
     std::vector<std::unique_ptr<Chunk>> chunks_;  // stable addresses: callbacks may start tweens
-    // The running (and killed, not yet released) records in start order, by address so that a
-    // pass reads each record without going through the chunk table.
-    std::vector<Record*> active_;
+    // A running (or killed, not yet released) tween, by the addresses of its record and state so
+    // that a pass reads them without going through the chunk table.
+    struct ActiveEntry {
+        Record* record;
+        State* state;
+    };
+    std::vector<ActiveEntry> active_;  // in start order
     std::vector<std::uint32_t> free_;
     int liveCount_ = 0;
     int deadCount_ = 0;  // killed records still in active_

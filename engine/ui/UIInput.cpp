@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/detail/EngineState.h"
 #include "engine/input/Input.h"
 #include "engine/scene/FirstComponents.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -63,7 +65,68 @@ bool TouchesReachThroughAncestors(const GameObject& canvasObject) {
     return true;
 }
 
+// The walk of Visit, written down (detail::UiHits).
+void Record(GameObject& object, const Canvas* canvas, std::vector<detail::UiHitObject>& out) {
+    if (!object.activeInHierarchy()) return;
+    const Parts p = PartsOf(object);
+    if (p.canvas) {
+        if (!p.canvas->enabled()) return;
+        canvas = p.canvas;
+    }
+    if (p.group && p.group->enabled() && !p.group->blocksRaycasts) return;
+    const std::size_t at = out.size();
+    out.push_back({.object = &object});
+    if (canvas && IsTouchTarget(p)) {
+        out[at].target = true;
+        out[at].order = canvas->sortingOrder;
+        out[at].rect = p.rect->ScreenRect();
+    }
+    for (Transform* child : object.transform().children()) Record(child->gameObject(), canvas, out);
+    out[at].end = static_cast<int>(out.size());
+}
+
+const detail::UiHits& FrameHits() {
+    detail::UiHits& hits = detail::State().uiHits;
+    if (hits.frame == Time::frameCount() && hits.screenWidth == Screen::width() && hits.screenHeight == Screen::height())
+        return hits;
+    hits.frame = Time::frameCount();
+    hits.screenWidth = Screen::width();
+    hits.screenHeight = Screen::height();
+    hits.objects.clear();
+    for (Canvas* canvas : Canvas::enabledCanvases()) {
+        GameObject& object = canvas->gameObject();
+        if (TouchesReachThroughAncestors(object)) Record(object, nullptr, hits.objects);
+    }
+    return hits;
+}
+
 }  // namespace
+
+// The topmost target at the centre is the last one walked among those of the highest canvas
+// order that contain it (as ObjectAt finds it); the selectable is covered when that one lies
+// outside its own subtree. Not walked at all (a group above lets touches through), it is
+// covered by any target there.
+bool UIInput::IsCovered(const Selectable& selectable) {
+    const RectTransform* rect = selectable.gameObject().GetComponent<RectTransform>();
+    if (!rect) return false;
+    const Vec2 centre = rect->ScreenRect().center();
+    const std::vector<detail::UiHitObject>& objects = FrameHits().objects;
+    int self = -1;
+    for (std::size_t i = 0; i < objects.size() && self < 0; ++i)
+        if (objects[i].object == &selectable.gameObject()) self = static_cast<int>(i);
+    const int selfEnd = self < 0 ? -1 : objects[static_cast<std::size_t>(self)].end;
+    bool found = false;
+    int bestOrder = INT_MIN;
+    bool bestInside = false;
+    for (int i = 0; i < static_cast<int>(objects.size()); ++i) {
+        const detail::UiHitObject& o = objects[static_cast<std::size_t>(i)];
+        if (!o.target || o.order < bestOrder || !o.rect.Contains(centre)) continue;
+        found = true;
+        bestOrder = o.order;
+        bestInside = self >= 0 && i >= self && i < selfEnd;
+    }
+    return found && !bestInside;
+}
 
 // Only the enabled canvases are walked, not the whole scene (the staircase and the spike
 // wall hold hundreds of objects that can never be touched). Between canvases of the same

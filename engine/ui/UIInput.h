@@ -33,6 +33,11 @@ public:
     static GameObject* ObjectAt(Vec2 pixel);
     // The Selectable a touch at `pixel` would press, or null.
     static Selectable* SelectableAt(Vec2 pixel);
+    // Whether a touch target drawn above `selectable` (not itself nor below it) would take a
+    // touch at its centre. Answers from the touch targets as they stood at the first call of
+    // this frame at this screen size (the drawers ask once the frame has run): one walk of the
+    // canvases a frame, however many buttons ask.
+    static bool IsCovered(const Selectable& selectable);
 
     void Update() override;
     void OnDisable() override { pressed_.clear(); }

@@ -59,7 +59,8 @@ void DrawOrder::CollectObject(const engine::GameObject& object) {
         const engine::Transform& t = r->transform();
         const engine::Vec3 scale = t.GetLossyScale();
         sprites_.push_back({r->sortingLayer, r->sortingOrder, sequence,
-                            {r->sprite, t.GetPosition(), scale.x, scale.y, t.GetEulerZ(), r->color, r->flipX, r->flipY}});
+                            {r->sprite, t.GetPosition(), scale.x, scale.y, t.GetEulerZ(), r->color, r->flipX, r->flipY,
+                             r->fillsView}});
     }
     CollectEffects(parts.get<engine::Light2D>(), parts.get<engine::ParticleSystem>(), sequence);
     if (const auto* c = parts.get<engine::Canvas>()) {

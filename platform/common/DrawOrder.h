@@ -25,6 +25,7 @@ struct SpriteLook {
     float eulerZ = 0.0f;                 // degrees anticlockwise
     engine::Color color;
     bool flipX = false, flipY = false;
+    bool fillsView = false;  // drawn over the whole screen (engine::SpriteRenderer::fillsView)
 };
 
 // What a frame draws and in which order, the same for every front end:

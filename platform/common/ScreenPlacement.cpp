@@ -37,6 +37,21 @@ void WalkFrom(const engine::GameObject& object, engine::Color tint, bool isCanva
 }  // namespace
 
 bool PlaceSprite(const SpriteLook& r, const engine::Camera& camera, float width, float height, ScreenSprite& out) {
+    if (r.fillsView) {
+        out.tint = r.color;
+        if (ColourByte(out.tint.a) == 0 || width < 1.0f || height < 1.0f) return false;
+        out.x = 0.0f;
+        out.y = 0.0f;
+        out.w = std::round(width);
+        out.h = std::round(height);
+        out.cx = 0.5f * width;
+        out.cy = 0.5f * height;
+        out.reach = 0.5f * std::sqrt(width * width + height * height);
+        out.flipX = r.flipX;
+        out.flipY = r.flipY;
+        out.angle = 0.0f;
+        return true;
+    }
     const engine::Sprite& sprite = *r.sprite;
     const engine::Vec3 scale{r.scaleX, r.scaleY, 1.0f};
     const float halfHeight = camera.viewHalfHeight();

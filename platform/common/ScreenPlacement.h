@@ -38,7 +38,8 @@ struct ScreenSprite {
 
 // Places `look` on a `width` x `height` screen seen through `camera`; false when it is too
 // small, fully transparent or wholly off screen. Box edges are whole pixels and the size is
-// rounded on its own, so that a moving sprite keeps its size and does not shimmer.
+// rounded on its own, so that a moving sprite keeps its size and does not shimmer. A look that
+// fills the view covers the whole screen, unturned.
 bool PlaceSprite(const SpriteLook& look, const engine::Camera& camera, float width, float height, ScreenSprite& out);
 
 // An engine rectangle as a top-left-origin box on a screen `height` pixels tall.

@@ -18,6 +18,14 @@ int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+// SDL_mixer 2.6 does not say which device it opened; it is the one open device of the process
+// (ids start at 2 for SDL_OpenAudioDevice, 1 is the old single-device call's).
+SDL_AudioDeviceID OpenDevice() {
+    for (SDL_AudioDeviceID id = 1; id < 64; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
+    return 0;
+}
+
 }  // namespace
 
 MixerAudioBackend::MixerAudioBackend(const engine::ClipSynth& synth, const MixerSettings& settings)
@@ -44,10 +52,12 @@ MixerAudioBackend::MixerAudioBackend(const engine::ClipSynth& synth, const Mixer
     Mix_ReserveChannels(settings_.ownChannels);
     Mix_GroupChannels(settings_.ownChannels, voices - 1, kOneShotGroup);
     owner_.assign(static_cast<std::size_t>(voices), engine::ObjectId{});
+    device_ = OpenDevice();
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
     if (!open_) return;
+    Wake();  // closing waits for the device's thread
     Mix_HaltChannel(-1);
     for (auto& clip : clips_)
         if (clip->chunk) Mix_FreeChunk(clip->chunk);
@@ -109,11 +119,15 @@ void MixerAudioBackend::Play(engine::ObjectId source, const engine::AudioClip& c
     if (!chunk) return;
     const int channel = OwnChannel(source);
     if (channel >= 0) Mix_HaltChannel(channel);
+    Wake();
     Start(channel, chunk, loop, volume, source);
 }
 
 void MixerAudioBackend::PlayOneShot(engine::ObjectId source, const engine::AudioClip& clip, float volume) {
-    if (Mix_Chunk* chunk = Chunk(clip)) Start(-1, chunk, false, volume, source);
+    Mix_Chunk* chunk = Chunk(clip);
+    if (!chunk) return;
+    Wake();
+    Start(-1, chunk, false, volume, source);
 }
 
 void MixerAudioBackend::Stop(engine::ObjectId source) {
@@ -122,16 +136,39 @@ void MixerAudioBackend::Stop(engine::ObjectId source) {
             Mix_HaltChannel(static_cast<int>(c));
             owner_[c] = {};
         }
+    RestIfSilent();
 }
 
 void MixerAudioBackend::Pause(engine::ObjectId source) {
     for (std::size_t c = 0; c < owner_.size(); ++c)
         if (owner_[c] == source) Mix_Pause(static_cast<int>(c));
+    RestIfSilent();
 }
 
 void MixerAudioBackend::UnPause(engine::ObjectId source) {
+    bool any = false;
+    for (std::size_t c = 0; c < owner_.size(); ++c)
+        if (owner_[c] == source && Mix_Paused(static_cast<int>(c))) any = true;
+    if (any) Wake();
     for (std::size_t c = 0; c < owner_.size(); ++c)
         if (owner_[c] == source) Mix_Resume(static_cast<int>(c));
+}
+
+void MixerAudioBackend::RestIfSilent() {
+    if (!open_ || resting_ || device_ == 0) return;
+    for (std::size_t c = 0; c < owner_.size(); ++c) {
+        const int channel = static_cast<int>(c);
+        if (Mix_Playing(channel) && !Mix_Paused(channel)) return;
+    }
+    // Taken between two buffers: the thread waits here until Wake, and no voice moves on meanwhile.
+    SDL_LockAudioDevice(device_);
+    resting_ = true;
+}
+
+void MixerAudioBackend::Wake() {
+    if (!resting_) return;
+    resting_ = false;
+    SDL_UnlockAudioDevice(device_);
 }
 
 void MixerAudioBackend::Voices(engine::ObjectId source, std::vector<Voice>& out) const {

@@ -33,7 +33,10 @@ struct Voice {
 // one device buffer of the frame that plays it. A source's own clip plays on a voice kept for
 // it; its one-shots take free voices, overlapping at their own volumes (the oldest one-shot
 // gives way when all are busy). Stop, Pause and UnPause act on every voice of the source.
-// Needs SDL's audio subsystem to be running.
+// While no voice is playing unpaused (the game paused: every source paused), the device rests:
+// its thread is held before it asks for the next buffer, so it stops waking (SDL's own pause
+// still wakes it every buffer to write silence), and the paused voices go on from where they
+// were once one plays again. Needs SDL's audio subsystem to be running.
 class MixerAudioBackend final : public engine::AudioBackend {
 public:
     explicit MixerAudioBackend(const engine::ClipSynth& synth, const MixerSettings& settings = {});
@@ -57,6 +60,8 @@ public:
 
     // The voices of `source` that are playing now (paused ones included).
     void Voices(engine::ObjectId source, std::vector<Voice>& out) const;
+    // Whether the device rests (no voice plays unpaused).
+    bool resting() const { return resting_; }
 
 private:
     struct LoadedClip {
@@ -69,11 +74,16 @@ private:
     int OwnChannel(engine::ObjectId source);
     // Plays on `channel` (-1: any free one-shot voice); returns the voice or -1.
     int Start(int channel, Mix_Chunk* chunk, bool loop, float volume, engine::ObjectId source);
+    // Holds the device while no voice plays unpaused; lets it go before one does.
+    void RestIfSilent();
+    void Wake();
 
     const engine::ClipSynth& synth_;
     MixerSettings settings_;
     bool open_ = false;
     int sampleRate_ = 0;
+    std::uint32_t device_ = 0;  // the SDL audio device the mixer opened (0: not found)
+    bool resting_ = false;      // the device's lock is held
     std::vector<std::unique_ptr<LoadedClip>> clips_;
     std::unordered_map<const engine::AudioClip*, LoadedClip*> byClip_;
     std::vector<engine::ObjectId> owner_;  // per voice: the source that last played on it

@@ -4,8 +4,10 @@
 // The page side of the browser front end (platform/web/bridge.js). Canvas positions are
 // pixels with the origin at the top left; colours are bytes.
 extern "C" {
-// Sizes the canvas's backing store to its CSS size times devicePixelRatio; the pixel size out.
-void sf_canvas_fit(int* width, int* height);
+// Sizes the canvas's backing store to its CSS size times the page's pixel ratio (devicePixelRatio
+// capped, lowered for a while when frames come late: `framesPerSecond` > 0 counts a game frame at
+// that rate, 0 a redraw); the pixel size out.
+void sf_canvas_fit(int* width, int* height, int framesPerSecond);
 // Starts a frame: the whole canvas in one colour.
 void sf_frame_begin(int r, int g, int b);
 // Ends a frame: what is batched is drawn.

@@ -45,12 +45,29 @@ int WebDrawer::Picture(const engine::Sprite& sprite) {
     return entry.id;
 }
 
+void WebDrawer::RasterizeDeferred() {
+    const double start = sf_now_ms();
+    while (!deferred_.empty()) {
+        const engine::Sprite* sprite = deferred_.back();
+        deferred_.pop_back();
+        const auto it = pictures_.find(sprite);
+        if (it != pictures_.end() && it->second.size == sprite->size) continue;  // drawn meanwhile
+        Picture(*sprite);
+        if (sf_now_ms() - start >= kRasterBudgetMs) break;
+    }
+}
+
 void WebDrawer::Draw(int width, int height) {
     width_ = static_cast<float>(width);
     height_ = static_cast<float>(height);
     if (warm_) {
+        // This frame rasterizes what it draws; the rest waits for the frames after it.
         warm_ = false;
-        platform::DrawOrder::ForEachNamedSprite([this](const engine::Sprite& sprite) { Picture(sprite); });
+        deferred_.clear();
+        platform::DrawOrder::ForEachNamedSprite([this](const engine::Sprite& sprite) { deferred_.push_back(&sprite); });
+        std::reverse(deferred_.begin(), deferred_.end());  // taken from the back: in the scenes' order
+    } else if (!deferred_.empty()) {
+        RasterizeDeferred();
     }
     order_.Collect();
     const engine::Camera* camera = platform::DrawOrder::MainCamera();

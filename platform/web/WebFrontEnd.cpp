@@ -129,9 +129,9 @@ void WebFrontEnd::Listen() {
     sf_listen_pagehide();
 }
 
-void WebFrontEnd::RefreshScreenSize() {
+void WebFrontEnd::RefreshScreenSize(int framesPerSecond) {
     int w = 0, h = 0;
-    sf_canvas_fit(&w, &h);
+    sf_canvas_fit(&w, &h, framesPerSecond);
     double cssW = 0.0, cssH = 0.0;
     emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
     if (cssW > 0.0) pixelRatio_ = static_cast<float>(w / cssW);

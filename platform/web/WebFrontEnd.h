@@ -40,8 +40,9 @@ public:
     engine::Preferences& preferences() { return prefs_; }
     // Starts listening to the page's input.
     void Listen();
-    // Fits the canvas to its place on the page and tells the core its size.
-    void RefreshScreenSize();
+    // Fits the canvas to its place on the page and tells the core its size. `framesPerSecond`
+    // > 0: a game frame at that rate (the canvas's resolution follows their pace); 0: a redraw.
+    void RefreshScreenSize(int framesPerSecond = 0);
     // The canvas's CSS pixels to its device pixels.
     float pixelRatio() const { return pixelRatio_; }
     // The page was hidden or shows again; the page is being left.

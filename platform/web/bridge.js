@@ -6,6 +6,10 @@
 // SF.Canvas2d (the 2D context, the default) and SF.Gl (textured quads, batched). Module.drawer
 // asks for one ('webgl' or '2d', from the page's ?draw=); without WebGL the 2D one draws.
 // Both read the sprite pictures from SF.sprites (one canvas each, rasterized once by C++).
+//
+// The canvas's backing store is its CSS size times the device's pixel ratio, capped at
+// SF.kMaxPixelRatio, times a scale that drops a step while frames come late and climbs back once
+// they keep up (SF.pace; never below one canvas pixel per CSS pixel).
 mergeInto(LibraryManager.library, {
   $SF: {
     draw: null,           // the drawer of the page's canvas
@@ -31,6 +35,50 @@ mergeInto(LibraryManager.library, {
     },
     lines: function (text) { return text.indexOf('\n') < 0 ? [text] : text.split('\n'); },
     lineHeight: function (px) { return Math.ceil(px * 1.17); },
+
+    // A phone's ratio of 3 costs 2.25 times the pixels of 2, for text and art that read the same
+    // at arm's length (tests/web/measure.js --viewport 390x844@3 against @2).
+    kMaxPixelRatio: 2,
+    kLateShare: 0.9,    // a second with fewer frames than this share of the frame rate is late
+    kStep: 0.8,         // each step down scales both sides by this
+    kRaiseAfterMs: 8000,
+    // Dynamic resolution: level n draws at kStep^n of the capped ratio.
+    res: { level: 0, windowStart: 0, last: 0, frames: 0, good: 0, wait: 8000, raisedAt: -1e9 },
+    // Canvas pixels per CSS pixel for this frame (`fps` > 0: a frame that the game runs at that rate).
+    pixelRatio: function (fps) {
+      var capped = Math.min(window.devicePixelRatio || 1, SF.kMaxPixelRatio);
+      if (Module['dynamicResolution'] && fps > 0) SF.pace(fps, capped);
+      return Math.max(Math.min(1, capped), capped * Math.pow(SF.kStep, SF.res.level));
+    },
+    // Counts the frames of each second: a late second drops a level; a level is raised again after
+    // kRaiseAfterMs of seconds on time, and a raise that does not hold makes the next wait twice as long.
+    pace: function (fps, capped) {
+      var r = SF.res, now = performance.now();
+      if (r.windowStart === 0 || now - r.last > 1000) {  // the first frame, or after a pause or a long stall
+        r.windowStart = now;
+        r.last = now;
+        r.frames = 0;
+        return;
+      }
+      r.last = now;
+      r.frames++;
+      var span = now - r.windowStart;
+      if (span < 1000) return;
+      var late = r.frames * 1000 / span < fps * SF.kLateShare;
+      r.windowStart = now;
+      r.frames = 0;
+      if (late) {
+        r.good = 0;
+        if (capped * Math.pow(SF.kStep, r.level) > 1 + 1e-6) {  // not yet at one pixel per CSS pixel
+          if (now - r.raisedAt < 3000) r.wait = Math.min(r.wait * 2, 64000);
+          r.level++;
+        }
+      } else if (r.level > 0 && (r.good += span) >= r.wait) {
+        r.good = 0;
+        r.level--;
+        r.raisedAt = now;
+      }
+    },
     // Writes a label's lines into a 2D context whose origin is the label's top left.
     fillLines: function (ctx, text, px, bold, align, renderedW) {
       var lines = SF.lines(text), lh = SF.lineHeight(px);
@@ -57,8 +105,16 @@ mergeInto(LibraryManager.library, {
       if (SF.recording) SF.recording.push([name, args]);
     },
 
-    // The 2D context: pictures drawn as they are, a tinted one through its multiplied copy.
+    // The 2D context. What costs here is the pixels the canvas writes, so a frame writes each
+    // pixel as few times as it can: the background is not filled under an opaque picture that
+    // covers the canvas (the backdrop); a picture drawn unturned at the same whole-pixel size two
+    // frames running is resampled once to that size and then copied 1:1, never resampled again
+    // while it keeps that size; a tinted opaque picture is the colour multiplied by it, as a cached
+    // copy while the colour holds, else a fill and a 'multiply' copy (a colour that changes every
+    // frame, as the backdrop's does in a blend, never costs a pass over its pixels in script); a
+    // label drawn at the size it was rendered is a cached picture of it.
     Canvas2d: {
+      kFitsKept: 120,   // frames a resampled picture is kept unused
       make: function (canvas) {
         var ctx = canvas.getContext('2d', { alpha: false });
         if (!ctx) return null;
@@ -67,6 +123,11 @@ mergeInto(LibraryManager.library, {
         d.canvas = canvas;
         d.ctx = ctx;
         d.tinted = new Map();  // "id:r,g,b" -> the picture multiplied by that colour
+        d.fits = new Map();    // picture canvas -> Map "w x h" -> {canvas, used}
+        d.asked = new Map();   // "w x h" of picture canvases asked for in the last frame -> frame
+        d.labels = new Map();  // font, align, colour and text -> {canvas, used}
+        d.frame = 0;
+        d.clearColour = null;  // the frame's background, until something draws
         return d;
       },
       methods: {
@@ -91,25 +152,101 @@ mergeInto(LibraryManager.library, {
           this.tinted.set(key, { src: src, canvas: c });
           return c;
         },
+        // `src` resampled to w x h, once it was asked for at that size in the frame before too
+        // (a size that changes every frame is drawn scaled); null until then.
+        fitted: function (src, w, h) {
+          var sizes = this.fits.get(src), key = w + 'x' + h;
+          var fit = sizes && sizes.get(key);
+          if (fit) { fit.used = this.frame; return fit.canvas; }
+          var asked = src.asked || (src.asked = new Map());
+          var when = asked.get(key);
+          asked.set(key, this.frame);
+          if (asked.size > 64) asked.clear();
+          if (when === undefined || this.frame - when > 1) return null;
+          var c = SF.newCanvas(w, h), x = c.getContext('2d');
+          x.imageSmoothingEnabled = true;
+          x.drawImage(src, 0, 0, w, h);
+          c.opaque = src.opaque;
+          if (!sizes) { sizes = new Map(); this.fits.set(src, sizes); }
+          sizes.set(key, { canvas: c, used: this.frame });
+          return c;
+        },
+        // The picture `src` tinted (r, g, b) at w x h, for an opaque picture: cached while the
+        // colour stays; null when the colour changed since the last frame (drawn as a multiply).
+        tintedFit: function (src, fit, r, g, b) {
+          var colour = r + ',' + g + ',' + b;
+          var last = fit.lastColour;
+          fit.lastColour = colour;
+          if (fit.tint && fit.tint.colour === colour) return fit.tint.canvas;
+          if (last !== colour) return null;
+          var c = fit.tint ? fit.tint.canvas : SF.newCanvas(fit.width, fit.height), x = c.getContext('2d');
+          x.globalCompositeOperation = 'source-over';
+          x.fillStyle = 'rgb(' + colour + ')';
+          x.fillRect(0, 0, c.width, c.height);
+          x.globalCompositeOperation = 'multiply';
+          x.drawImage(fit, 0, 0);
+          fit.tint = { colour: colour, canvas: c };
+          return c;
+        },
+        // The background, unless the first thing drawn covers it.
+        cleared: function () {
+          var c = this.clearColour;
+          if (!c) return;
+          this.clearColour = null;
+          var x = this.ctx;
+          x.fillStyle = c;
+          x.fillRect(0, 0, this.canvas.width, this.canvas.height);
+        },
         begin: function (r, g, b) {
           var x = this.ctx;
           x.setTransform(1, 0, 0, 1, 0, 0);
           x.globalAlpha = 1;
+          x.globalCompositeOperation = 'source-over';
           x.imageSmoothingEnabled = true;
-          x.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
-          x.fillRect(0, 0, this.canvas.width, this.canvas.height);
+          this.frame++;
+          this.clearColour = 'rgb(' + r + ',' + g + ',' + b + ')';
         },
         sprite: function (id, x, y, w, h, angle, flipX, flipY, r, g, b, a) {
           var ctx = this.ctx;
           var src = SF.sprites[id];
+          var white = r === 255 && g === 255 && b === 255;
+          if (src && angle === 0 && !flipX && !flipY) {
+            // Whole pixels: a picture copied 1:1 needs no filtering.
+            var X = Math.round(x), Y = Math.round(y), W = Math.round(x + w) - X, H = Math.round(y + h) - Y;
+            if (W <= 0 || H <= 0) return;
+            var covers = src.opaque && a === 255 && X <= 0 && Y <= 0 && X + W >= this.canvas.width && Y + H >= this.canvas.height;
+            if (covers) this.clearColour = null; else this.cleared();
+            if (!white && !src.opaque) src = this.tint(id, r, g, b);
+            var fit = this.fitted(src, W, H);
+            ctx.globalAlpha = a / 255;
+            if (white || !src.opaque) {
+              if (fit) ctx.drawImage(fit, X, Y); else ctx.drawImage(src, X, Y, W, H);
+            } else {
+              var done = fit && this.tintedFit(src, fit, r, g, b);
+              if (done) {
+                ctx.drawImage(done, X, Y);
+              } else if (a === 255) {
+                ctx.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
+                ctx.fillRect(X, Y, W, H);
+                ctx.globalCompositeOperation = 'multiply';
+                if (fit) ctx.drawImage(fit, X, Y); else ctx.drawImage(src, X, Y, W, H);
+                ctx.globalCompositeOperation = 'source-over';
+              } else {
+                ctx.drawImage(this.tint(id, r, g, b), X, Y, W, H);
+              }
+            }
+            ctx.globalAlpha = 1;
+            return;
+          }
+          this.cleared();
           ctx.globalAlpha = a / 255;
           if (!src) {
             ctx.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
-          } else if (r !== 255 || g !== 255 || b !== 255) {
+          } else if (!white) {
             src = this.tint(id, r, g, b);
           }
           if (angle === 0 && !flipX && !flipY) {
-            if (src) ctx.drawImage(src, x, y, w, h); else ctx.fillRect(x, y, w, h);
+            ctx.fillRect(x, y, w, h);
           } else {
             ctx.translate(x + w / 2, y + h / 2);
             if (angle !== 0) ctx.rotate(angle * Math.PI / 180);
@@ -120,19 +257,50 @@ mergeInto(LibraryManager.library, {
           ctx.globalAlpha = 1;
         },
         fill: function (x, y, w, h, r, g, b, a) {
+          this.cleared();
           this.ctx.fillStyle = SF.colour(r, g, b, a);
           this.ctx.fillRect(x, y, w, h);
         },
-        // A label (renderedW x renderedH as sf_text_size gave) stretched into a box.
+        // A label (renderedW x renderedH as sf_text_size gave) stretched into a box; drawn at that
+        // size, its picture is written once in its colour and kept while it is drawn.
         text: function (text, px, bold, align, renderedW, renderedH, x, y, w, h, r, g, b, a) {
           var ctx = this.ctx;
+          this.cleared();
+          if (w === renderedW && h === renderedH) {
+            var key = px + (bold ? 'b' : 'r') + align + ':' + renderedW + 'x' + renderedH + ':' + r + ',' + g + ',' + b + ':' + text;
+            var label = this.labels.get(key);
+            if (!label) {
+              var c = SF.newCanvas(renderedW, renderedH), lx = c.getContext('2d');
+              lx.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
+              SF.fillLines(lx, text, px, bold, align, renderedW);
+              label = { canvas: c, used: 0 };
+              this.labels.set(key, label);
+            }
+            label.used = this.frame;
+            ctx.globalAlpha = a / 255;
+            ctx.drawImage(label.canvas, Math.round(x), Math.round(y));
+            ctx.globalAlpha = 1;
+            return;
+          }
           ctx.fillStyle = SF.colour(r, g, b, a);
           ctx.translate(x, y);
           if (w !== renderedW || h !== renderedH) ctx.scale(w / renderedW, h / renderedH);
           SF.fillLines(ctx, text, px, bold, align, renderedW);
           ctx.setTransform(1, 0, 0, 1, 0, 0);
         },
-        end: function () {},
+        end: function () {
+          this.cleared();
+          // Pictures and labels not drawn for a while give their memory back.
+          var frame = this.frame, keep = SF.Canvas2d.kFitsKept;
+          if (frame % 60 === 0) {
+            this.fits.forEach(function (sizes, src) {
+              sizes.forEach(function (f, k) { if (frame - f.used > keep) sizes.delete(k); });
+              if (!sizes.size) this.fits.delete(src);
+            }, this);
+            var labels = this.labels;
+            labels.forEach(function (l, k) { if (frame - l.used > 60) labels.delete(k); });
+          }
+        },
         // The canvas's pixels, RGBA rows from the top.
         pixels: function () {
           return this.ctx.getImageData(0, 0, this.canvas.width, this.canvas.height).data;
@@ -348,8 +516,9 @@ mergeInto(LibraryManager.library, {
       },
     },
 
-    // Test hook, after a frame was drawn: reads the canvas for those who asked, and replays a
-    // recorded frame on the other drawer for a comparison of the two.
+    // Test hooks, after a frame was drawn: reads the canvas for those who asked; replays a
+    // recorded frame on the other drawer for a comparison of the two; gives a recorded frame's
+    // draw calls with the pictures they name (as PNG data URLs), for a page that draws the same.
     frameDrawn: function () {
       var d = SF.draw;
       if (Module['drawSync']) d.finish();
@@ -359,18 +528,30 @@ mergeInto(LibraryManager.library, {
         Module['pixelRequests'] = [];
         wanted.forEach(function (resolve) { resolve(px); });
       }
-      var compare = Module['compareRequests'];
+      var compare = Module['compareRequests'] || [], lists = Module['drawListRequests'] || [];
       if (SF.recording) {
         var calls = SF.recording;
         SF.recording = null;
-        var c = SF.newCanvas(d.canvas.width, d.canvas.height);
-        var other = d.name === 'webgl' ? SF.Canvas2d.make(c) : SF.Gl.make(c);
-        if (other) calls.forEach(function (call) { other[call[0]].apply(other, call[1]); });
-        var result = { drawer: d.name, other: other ? other.name : null, width: c.width, height: c.height,
-                       calls: calls.length, mine: d.pixels(), theirs: other ? other.pixels() : null };
-        Module['compareRequests'] = [];
-        compare.forEach(function (resolve) { resolve(result); });
-      } else if (compare && compare.length) {
+        if (compare.length) {
+          var c = SF.newCanvas(d.canvas.width, d.canvas.height);
+          var other = d.name === 'webgl' ? SF.Canvas2d.make(c) : SF.Gl.make(c);
+          if (other) calls.forEach(function (call) { other[call[0]].apply(other, call[1]); });
+          var result = { drawer: d.name, other: other ? other.name : null, width: c.width, height: c.height,
+                         calls: calls.length, mine: d.pixels(), theirs: other ? other.pixels() : null };
+          Module['compareRequests'] = [];
+          compare.forEach(function (resolve) { resolve(result); });
+        }
+        if (lists.length) {
+          var pictures = {};
+          calls.forEach(function (call) {
+            var id = call[1][0], src = call[0] === 'sprite' && SF.sprites[id];
+            if (src && !pictures[id]) pictures[id] = { url: src.toDataURL('image/png'), opaque: !!src.opaque };
+          });
+          var list = { width: d.canvas.width, height: d.canvas.height, calls: calls, pictures: pictures };
+          Module['drawListRequests'] = [];
+          lists.forEach(function (resolve) { resolve(list); });
+        }
+      } else if (compare.length || lists.length) {
         SF.recording = [];  // the next frame
       }
     },
@@ -417,9 +598,9 @@ mergeInto(LibraryManager.library, {
   },
 
   sf_canvas_fit__deps: ['$SF'],
-  sf_canvas_fit: function (widthOut, heightOut) {
+  sf_canvas_fit: function (widthOut, heightOut, framesPerSecond) {
     var c = SF.canvas();
-    var dpr = window.devicePixelRatio || 1;
+    var dpr = SF.pixelRatio(framesPerSecond);
     var rect = c.getBoundingClientRect();
     var w = Math.max(1, Math.round(rect.width * dpr));
     var h = Math.max(1, Math.round(rect.height * dpr));

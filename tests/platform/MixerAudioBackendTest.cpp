@@ -116,4 +116,32 @@ TEST_F(MixerAudioBackendTest, UnknownClipIsSilentWithOneWarning) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
 }
 
+// The game paused (every source paused): the device rests until a voice plays again, and the
+// paused voices are still there, paused, to go on from where they were.
+TEST_F(MixerAudioBackendTest, DeviceRestsWhileNoVoicePlaysUnpaused) {
+    backend_->Play(music, tune, true, 0.6f);
+    backend_->PlayOneShot(fx, blip, 1.0f);
+    backend_->Pause(music);
+    EXPECT_FALSE(backend_->resting()) << "a one-shot still plays";
+    backend_->Pause(fx);
+    EXPECT_TRUE(backend_->resting());
+    ASSERT_EQ(VoicesOf(music).size(), 1u);
+    EXPECT_TRUE(VoicesOf(music)[0].paused);
+
+    backend_->UnPause(music);
+    EXPECT_FALSE(backend_->resting());
+    ASSERT_EQ(VoicesOf(music).size(), 1u);
+    EXPECT_FALSE(VoicesOf(music)[0].paused);
+
+    backend_->Pause(music);
+    EXPECT_TRUE(backend_->resting()) << "the one-shot is still paused";
+    backend_->PlayOneShot(fx, blip, 1.0f);
+    EXPECT_FALSE(backend_->resting()) << "a new sound wakes it";
+    backend_->Stop(fx);
+    EXPECT_TRUE(backend_->resting());
+    backend_->UnPause(fx);  // nothing of fx is left to go on
+    EXPECT_TRUE(backend_->resting());
+    // TearDown closes the device while it rests: that must not wait for its held thread.
+}
+
 }  // namespace

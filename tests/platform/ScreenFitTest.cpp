@@ -4,14 +4,14 @@
 // window resized while playing shows the same. The pictures go to $STEPFALL_SHOTS when set.
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
-
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/session/ContentAssets.h"
+#include "engine/Engine.h"
 #include "app/session/Bot.h"
 #include "app/session/ContentScenes.h"
 #include "engine/events/EventRegistry.h"
@@ -28,6 +28,8 @@
 #include "game/step/ui/CanvasManager.h"
 #include "platform/sdl/FrontEnd.h"
 #include "platform/sdl/OffscreenTarget.h"
+#include "platform/sdl/SceneDrawer.h"
+#include "platform/sdl/TextTextures.h"
 
 namespace {
 
@@ -257,6 +259,35 @@ TEST_P(ScreenFit, ResizedWhilePlayingFollowsAtOnce) {
     CheckLayout("resized", 12);
     const engine::Camera& camera = *engine::SceneManager::Current().activeScene()->mainCamera();
     EXPECT_GE(camera.viewHalfHeight() * camera.aspect(), camera.orthographicSize * 9.0f / 16.0f - 1e-4f);
+}
+
+// After the same resize the wash still reaches every edge: the bottom corners (where the wash
+// is darkest; the spike wall stands on the left) show it, not the camera's plain colour.
+TEST_P(ScreenFit, BackdropFillsTheResizedScreen) {
+    frontEnd_.reset();
+    engine::EventRegistry::ClearAll();
+    Start({540, 960});
+    Frames(60);
+    const int w = GetParam().width, h = GetParam().height;
+    engine::Screen::SetSize(w, h);
+    Frames(1);
+    platform::sdl::OffscreenTarget target(w, h);
+    ASSERT_TRUE(target.ok());
+    platform::sdl::TextTextures text(target.renderer());
+    platform::sdl::SceneDrawer drawer(target.renderer(), session::ContentArt(), text);
+    drawer.SetSoftwareTarget(nullptr, target.surface());
+    drawer.Draw(w, h);
+    SDL_RenderFlush(target.renderer());
+    const engine::Color bg = engine::SceneManager::Current().activeScene()->mainCamera()->backgroundColor;
+    const float plain = 255.0f * (bg.r + bg.g + bg.b);
+    const SDL_Surface* s = target.surface();
+    // The right tenth of the bottom row, by its median brightness (a faint cloud may pass).
+    std::vector<float> sums;
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + (h - 1) * s->pitch);
+    for (int x = w - w / 10; x < w; ++x)
+        sums.push_back(static_cast<float>(((row[x] >> 16) & 0xFF) + ((row[x] >> 8) & 0xFF) + (row[x] & 0xFF)));
+    std::nth_element(sums.begin(), sums.begin() + static_cast<std::ptrdiff_t>(sums.size() / 2), sums.end());
+    EXPECT_LT(sums[sums.size() / 2], 0.93f * plain) << "the bottom right corner shows the camera's plain colour";
 }
 
 // The world view keeps at least the width a 9:16 screen shows, and its full height.

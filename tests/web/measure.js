@@ -8,6 +8,18 @@
 //   - the native headless runner's time per frame for a bot run (no drawing), for comparison.
 //
 //   node tests/web/measure.js [--dir build/web] [--taps 60]
+//
+// With --viewport or --throttle it measures what a phone's frames cost instead (a benchmark, not
+// a test): for each viewport and CPU slow-down, the page is opened in a phone context (touch,
+// that device pixel ratio), sits out the start's ad, is played by a tap every 300 ms for
+// --seconds, and prints frames a second and the main thread's time a frame (DevTools'
+// Performance.getMetrics TaskDuration, sampled every 500 ms: median and 95th percentile of the
+// samples, and the mean) and the first drawn frame; then tests/web/peer.html draws one frame's
+// draw list of the same page with the plain canvas API for as long, and its cost is the ratio's
+// denominator. --before DIR (another build/web) runs interleaved with the build of --dir, round
+// by round, so both see the same machine.
+//   node tests/web/measure.js --viewport 390x844@3 [--viewport 360x640@2] [--throttle 1,4,6]
+//        [--seconds 10] [--rounds 2] [--drawer 2d|webgl] [--before DIR]
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
@@ -21,6 +33,7 @@ const option = (name, def) => {
   return i >= 0 && i + 1 < args.length ? args[i + 1] : def;
 };
 const dir = path.resolve(option('--dir', path.join(root, 'build', 'web')));
+const options = (name) => args.reduce((all, a, i) => (a === name && i + 1 < args.length ? all.concat(args[i + 1]) : all), []);
 const taps = Number(option('--taps', 60));
 const SEED = 1;
 
@@ -79,7 +92,131 @@ async function play(browser, address, sides) {
   };
 }
 
+// "390x844@3" -> {width, height, dpr}
+function viewportOf(text) {
+  const m = /^(\d+)x(\d+)@(\d+(?:\.\d+)?)$/.exec(text);
+  if (!m) throw new Error(`--viewport wants WxH@DPR, not ${text}`);
+  return { width: Number(m[1]), height: Number(m[2]), dpr: Number(m[3]) };
+}
+const percentile = (xs, q) => {
+  const s = [...xs].sort((a, b) => a - b);
+  return s.length ? s[Math.min(s.length - 1, Math.max(0, Math.ceil(q * s.length) - 1))] : NaN;
+};
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Main-thread figures of `page` for `seconds` while `act` runs every 300 ms; frames counts drawn frames.
+async function frameCost(cdp, seconds, frames, act) {
+  const metrics = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+  const t0 = Date.now(), m0 = await metrics(), f0 = await frames();
+  let last = { t: t0, task: m0.TaskDuration, frames: f0 };
+  const samples = [];
+  let nextAct = t0;
+  while (Date.now() - t0 < seconds * 1000) {
+    if (Date.now() >= nextAct) {
+      await act();
+      nextAct += 300;
+    }
+    if (Date.now() - last.t >= 500) {
+      const m = await metrics(), f = await frames();
+      if (f > last.frames) samples.push((m.TaskDuration - last.task) * 1000 / (f - last.frames));
+      last = { t: Date.now(), task: m.TaskDuration, frames: f };
+    }
+    await sleep(Math.max(0, Math.min(nextAct, last.t + 500) - Date.now()));
+  }
+  const m1 = await metrics(), f1 = await frames(), secondsRun = (Date.now() - t0) / 1000;
+  return {
+    fps: (f1 - f0) / secondsRun, median: median(samples), p95: percentile(samples, 0.95),
+    mean: (m1.TaskDuration - m0.TaskDuration) * 1000 / Math.max(1, f1 - f0),
+  };
+}
+
+async function phoneContext(browser, vp, throttle) {
+  const context = await browser.newContext({ viewport: { width: vp.width, height: vp.height }, deviceScaleFactor: vp.dpr, hasTouch: true, isMobile: true });
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Performance.enable');
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
+  return { context, page, cdp };
+}
+
+// The game played by touch: its figures, and (wantList) one frame's draw list for the peer.
+async function playPhone(browser, address, vp, throttle, seconds, sides, wantList) {
+  const { context, page, cdp } = await phoneContext(browser, vp, throttle);
+  await page.goto(address);
+  await page.waitForFunction(() => window.stepfall && window.stepfall.firstFrameMs() !== null, null, { timeout: 120000 });
+  const first = await page.evaluate(() => window.stepfall.firstFrameMs());
+  await page.waitForFunction(() => window.stepfall.trace().some((l) => l.log && l.text.startsWith('The user finished')),
+    null, { timeout: 120000 });
+  let tap = 0;
+  const cost = await frameCost(cdp, seconds, () => page.evaluate(() => window.stepfall.framesDrawn()), async () => {
+    const side = sides[tap++ % sides.length];
+    await page.touchscreen.tap(side === 'L' ? vp.width * 0.25 : vp.width * 0.75, vp.height * 0.62);
+  });
+  const size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+  const list = wantList ? await page.evaluate(() => window.stepfall.drawList && window.stepfall.drawList()) : null;
+  await context.close();
+  return { ...cost, first, width: size[0], height: size[1], list };
+}
+
+async function playPeer(browser, peerUrl, list, vp, throttle, seconds) {
+  const { context, page, cdp } = await phoneContext(browser, vp, throttle);
+  await page.goto(peerUrl);
+  await page.evaluate(([l, w, h]) => window.peerStart(l, w, h, 40), [list, vp.width, vp.height]);
+  await sleep(1000);
+  const cost = await frameCost(cdp, seconds, () => page.evaluate(() => window.peer.frames), async () => {});
+  await context.close();
+  return cost;
+}
+
+async function phoneFigures() {
+  const viewports = (options('--viewport').length ? options('--viewport') : ['390x844@3']).map(viewportOf);
+  const throttles = (option('--throttle', '1')).split(',').map(Number);
+  const seconds = Number(option('--seconds', 10));
+  const rounds = Number(option('--rounds', 2));
+  const drawer = option('--drawer', '2d');
+  const beforeDir = option('--before', null);
+  const sides = botSides(SEED);
+  const builds = [{ name: 'this build', dir }];
+  if (beforeDir) builds.unshift({ name: 'before', dir: path.resolve(beforeDir) });
+  for (const b of builds) {
+    const s = await serve(b.dir, 0);
+    b.server = s.server;
+    b.url = s.url;
+  }
+  const peer = await serve(__dirname, 0);
+  const browser = await launch();
+  const fmt = (r) => `${r.fps.toFixed(1)} fps, main thread a frame median ${r.median.toFixed(1)} ms, p95 ${r.p95.toFixed(1)} ms, mean ${r.mean.toFixed(1)} ms`;
+  for (const vp of viewports) {
+    for (const throttle of throttles) {
+      let list = null;
+      for (let round = 1; round <= rounds; round++) {
+        let mine = null;
+        console.log(`${vp.width}x${vp.height}@${vp.dpr}, CPU ${throttle}x, round ${round}, ${drawer} drawer, ${seconds} s of taps:`);
+        for (const b of builds) {
+          const query = `?test=1&seed=${SEED}&draw=${drawer}&dynres=1`;
+          const r = await playPhone(browser, b.url + query, vp, throttle, seconds, sides, b.dir === dir && !list);
+          if (r.list) list = r.list;
+          if (b.dir === dir) mine = r;
+          console.log(`  ${b.name.padEnd(10)} ${r.width}x${r.height} canvas: ${fmt(r)}; first frame ${r.first.toFixed(0)} ms`);
+        }
+        if (list) {
+          const p = await playPeer(browser, `${peer.url}peer.html`, list, vp, throttle, seconds);
+          console.log(`  ${'peer'.padEnd(10)} ${list.width}x${list.height} canvas, one frame's ${list.calls.length} calls with the plain canvas API: ${fmt(p)}`);
+          console.log(`  this build's main thread a frame against the peer's: ${(mine.mean / p.mean).toFixed(2)}x (means), ${(mine.median / p.median).toFixed(2)}x (medians)`);
+        }
+      }
+    }
+  }
+  await browser.close();
+  for (const b of builds) b.server.close();
+  peer.server.close();
+}
+
 (async () => {
+  if (args.includes('--viewport') || args.includes('--throttle')) {
+    await phoneFigures();
+    return;
+  }
   for (const f of ['stepfall.wasm', 'stepfall.js']) {
     const bytes = fs.readFileSync(path.join(dir, f));
     console.log(`${f}: ${kb(bytes.length)} raw, ${kb(zlib.gzipSync(bytes, { level: 9 }).length)} gzip`);

@@ -338,6 +338,26 @@ test('the canvas follows a resize and taps still land on their half', async ({ b
   await game.context.close();
 });
 
+test('the canvas keeps at most 2 pixels a CSS pixel, and drops a step while frames come late', async ({ browser, base, sides }) => {
+  const canvasSize = (g) => g.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+  const phone3 = await browser.newContext({ viewport: PHONE, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+  const fixed = await open(browser, base, { context: phone3, waitForAd: false });
+  expectEq(await canvasSize(fixed), [PHONE.width * 2, PHONE.height * 2], 'canvas pixels at devicePixelRatio 3');
+  await fixed.page.close();
+  // A CPU slowed 30 times cannot keep 40 frames a second: the resolution drops, taps still land.
+  const game = await open(browser, base, { context: phone3, query: `?test=1&seed=${SEED}&dynres=1`, waitForAd: false });
+  const cdp = await phone3.newCDPSession(game.page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 30 });
+  await game.page.waitForFunction((w) => document.getElementById('canvas').width < w, PHONE.width * 2, { timeout: 30000 });
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+  const [w, h] = await canvasSize(game);
+  expect(w >= PHONE.width && Math.abs(w / h - 9 / 16) < 0.01, `a lowered canvas of ${w}x${h}: at least one pixel a CSS pixel, the same shape`);
+  await game.sitOutStartAd();
+  await tapAll(game, sides.slice(0, 4));
+  expectEq(await jumpSides(game), sides.slice(0, 4).join(''), 'jumps on the lowered canvas');
+  await phone3.close();
+});
+
 test('a finger held still, a second finger and a mouse click after a touch each give what the desktop gives', async ({ browser, base, sides }) => {
   // Each press comes within a step's time of the last landing (a step left standing falls).
   const game = await open(browser, base);

@@ -152,7 +152,7 @@ TEST_F(BouncerLevelsTest, ThePlayersGameSwitchesBuildLists) {
 // came after the level opened: a tap, a key held from the level before does not count, its
 // release does, a jump. A level opened again shows none, from its first drawn frame.
 TEST_F(BouncerLevelsTest, EachLevelSaysHowToPlayTheFirstTimeItOpensUntilTheFirstInput) {
-    const auto hintOf = [this](engine::Scene& scene) {
+    const auto hintOf = [](engine::Scene& scene) {
         const auto hints = All<game::ControlsHint>(scene);
         EXPECT_EQ(hints.size(), 1u);
         return hints.empty() ? nullptr : hints[0];

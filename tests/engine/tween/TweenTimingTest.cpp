@@ -187,6 +187,31 @@ TEST_F(TweenTiming, RelativeEndGoesPastAFullTurn) {
     EXPECT_EQ(angle, 450.0f);
 }
 
+// Mid-loop, every path through an advance (a float variable's short path, a property's short
+// path, the full step that runs an OnUpdate) writes the eased value with the overshoot given.
+TEST_F(TweenTiming, EveryPathEasesWithTheOvershootGiven) {
+    struct Holder {
+        Vec3 position;
+    };
+    constexpr TweenProperty kPosition = MemberProperty<&Holder::position>();
+    constexpr float kOvershoot = 3.0f;
+    for (const Ease ease : {Ease::InBack, Ease::OutBack, Ease::InOutBack, Ease::OutQuad}) {
+        float plain = 1.0f;
+        float updated = 1.0f;
+        Holder holder{{1.0f, 1.0f, 1.0f}};
+        tweens.To(&plain, 3.0f, 1.0f).SetEase(ease, kOvershoot);
+        tweens.To(&updated, 3.0f, 1.0f).SetEase(ease, kOvershoot).OnUpdate([] {});
+        tweens.To(kPosition, &holder, Vec3{3.0f, 3.0f, 3.0f}, 1.0f).SetEase(ease, kOvershoot);
+        Step(1, 0.25f);  // reads the start values
+        Step(1, 0.25f);
+        const float want = 1.0f + EaseValue(ease, 0.5f, kOvershoot) * 2.0f;
+        EXPECT_EQ(plain, want) << static_cast<int>(ease);
+        EXPECT_EQ(updated, want) << static_cast<int>(ease);
+        EXPECT_EQ(holder.position.y, want) << static_cast<int>(ease);
+        tweens.KillAll();
+    }
+}
+
 TEST_F(TweenTiming, DeadOwnerEndsTheTweenSilently) {
     auto owner = std::make_unique<Object>();
     float value = 0.0f;
