@@ -27,7 +27,7 @@ cmake --build --preset release --target stepfall-icons -j"$(nproc)" >/dev/null
 
 mkdir -p "$out"
 cp build/wasm-release/app/stepfall.js build/wasm-release/app/stepfall.wasm "$out/"
-cp app/web/index.html app/web/sw.js app/web/manifest.webmanifest "$out/"
+cp app/web/index.html app/web/share.js app/web/sw.js app/web/manifest.webmanifest "$out/"
 build/release/app/stepfall-icons "$out"
 node scripts/web-pack.js "$out"
 echo "web-build: $out/index.html, stepfall.js ($(stat -c %s "$out/stepfall.js") bytes), stepfall.wasm ($(stat -c %s "$out/stepfall.wasm") bytes)"

@@ -18,9 +18,9 @@ if (!dir) {
   process.exit(2);
 }
 const stamped = ['index.html', 'sw.js'];
-const parts = ['index.html', 'sw.js', 'stepfall.js', 'stepfall.wasm', 'manifest.webmanifest', 'icon-192.png',
+const parts = ['index.html', 'sw.js', 'stepfall.js', 'stepfall.wasm', 'share.js', 'manifest.webmanifest', 'icon-192.png',
   'icon-512.png', 'icon-maskable-512.png', 'apple-touch-icon.png'];
-const compressed = ['index.html', 'sw.js', 'stepfall.js', 'stepfall.wasm', 'manifest.webmanifest'];
+const compressed = ['index.html', 'sw.js', 'stepfall.js', 'stepfall.wasm', 'share.js', 'manifest.webmanifest'];
 
 const read = (name) => fs.readFileSync(path.join(dir, name));
 // Written whole beside the target and renamed over it.

@@ -29,7 +29,7 @@ long RunWindow(platform::sdl::FrontEnd& frontEnd, engine::Engine& engine, platfo
                const WindowLoopDef& def) {
     platform::FrontEndCore& core = frontEnd.core();
     core.SetHooks(hooks);
-    platform::FrameStep step(engine, hooks, def.frames);
+    platform::FrameStep step(engine, core.stepHooks(), def.frames);
     platform::WholeFrames wholeFrames;
     FramePacer pacer;
     auto fps = [&] { return FramePacer::FramesPerSecond(engine::Application::targetFrameRate(), def.fallbackFrameRate); };
@@ -68,7 +68,7 @@ bool RunOffscreen(platform::sdl::FrontEnd& frontEnd, engine::Engine& engine, pla
                   const std::string& pngPath, std::string& error, long* framesRun, int fallbackFrameRate) {
     platform::FrontEndCore& core = frontEnd.core();
     core.SetHooks(hooks);
-    platform::FrameStep step(engine, hooks, frames);
+    platform::FrameStep step(engine, core.stepHooks(), frames);
     while (!frontEnd.quitRequested()) {
         frontEnd.PollEvents();  // only an interrupt (Ctrl+C) arrives here
         if (!step.Step(Period(fallbackFrameRate))) break;

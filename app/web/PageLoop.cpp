@@ -13,8 +13,9 @@ EM_BOOL OnAnimationFrame(double nowMs, void* user) { return static_cast<PageLoop
 }  // namespace
 
 PageLoop::PageLoop(platform::web::WebFrontEnd& frontEnd, engine::Engine& engine, platform::GameHooks& hooks,
-                   int fallbackFrameRate)
-    : frontEnd_(frontEnd), engine_(engine), step_(engine, hooks), fallbackFrameRate_(fallbackFrameRate) {
+                   long frameLimit, int fallbackFrameRate)
+    : frontEnd_(frontEnd), engine_(engine), step_(engine, frontEnd.core().stepHooks(), frameLimit), frameLimit_(frameLimit),
+      fallbackFrameRate_(fallbackFrameRate) {
     frontEnd.core().SetHooks(hooks);
 }
 
@@ -29,12 +30,21 @@ int PageLoop::FrameRate() const {
     return target > 0 ? target : fallbackFrameRate_;
 }
 
+void PageLoop::ReportWatch() const {
+    const platform::FrontEndCore& core = frontEnd_.core();
+    if (core.watchOnly())
+        sf_watch_progress(static_cast<double>(step_.framesRun()), static_cast<double>(frameLimit_), core.speed(),
+                          core.paused() ? 1 : 0);
+}
+
 bool PageLoop::AnimationFrame(double nowMs) {
     if (over_) return false;
     platform::FrontEndCore& core = frontEnd_.core();
     // Awake while the game asks for it (a run in play), never while paused or hidden.
     frontEnd_.KeepScreenOn(!core.paused() && !core.hidden() && engine::Application::keepScreenOn());
+    ReportWatch();
     if (core.paused() || core.hidden()) {
+        wholeFrames_.Restart();
         if (core.redrawPending() && !core.hidden()) {
             frontEnd_.RefreshScreenSize();
             if (frontEnd_.DrawIfChanged()) frontEnd_.Present();
@@ -47,7 +57,15 @@ bool PageLoop::AnimationFrame(double nowMs) {
     if (delta < 0.0) return true;
     frontEnd_.RefreshScreenSize(FrameRate());
     const double start = sf_now_ms();
-    if (!step_.Step(static_cast<float>(delta), &frontEnd_)) {
+    const float seconds = wholeFrames_.Next(static_cast<float>(delta), FrameRate());
+    if (!step_.Step(seconds, &frontEnd_, core.speed())) {
+        if (!step_.quit()) {
+            // The frames asked for have run (a replay's end): the last one stays on screen.
+            over_ = true;
+            if (frontEnd_.DrawIfChanged()) frontEnd_.Present();
+            ReportWatch();
+            return false;
+        }
         // The game is over for good: the quit notification, the last save; the page stays as it is.
         over_ = true;
         frontEnd_.KeepScreenOn(false);

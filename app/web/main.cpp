@@ -12,15 +12,18 @@
 #include "app/session/ContentAssets.h"
 #include "app/session/ContentScenes.h"
 #include "app/session/EngineHooks.h"
+#include "app/session/RunLink.h"
 #include "app/session/ScriptPlayer.h"
 #include "app/web/PageLoop.h"
 #include "app/web/WebSession.h"
 #include "content/Scenes.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/web/Bridge.h"
 #include "platform/web/WebFrontEnd.h"
 
 namespace {
@@ -31,9 +34,11 @@ std::unique_ptr<platform::web::WebFrontEnd> g_frontEnd;
 std::unique_ptr<session::EngineHooks> g_hooks;
 std::unique_ptr<web::PageLoop> g_loop;
 std::string g_reply;  // what the last test-hook call returned, kept for the page to read
+session::ParsedReplay g_replay;  // the run a #run= link carries, while it is watched
 
 // The page passes its query as arguments: --test, --seed N, --game NAME, --scene NAME,
-// --controls. A game other than "step" or "bouncer" is the step game.
+// --controls, --speed N, and its fragment as --run "#run=...". A game other than "step" or
+// "bouncer" is the step game; a speed other than 1, 2, 4 or 8 is 1.
 web::WebOptions ParseArguments(int argc, char** argv) {
     web::WebOptions options;
     for (int i = 1; i < argc; ++i) {
@@ -43,6 +48,11 @@ web::WebOptions ParseArguments(int argc, char** argv) {
         if (std::strcmp(argv[i], "--game") == 0 && i + 1 < argc && !content::ParseGameId(argv[++i], options.game))
             options.game = content::GameId::Step;
         if (std::strcmp(argv[i], "--scene") == 0 && i + 1 < argc) options.scene = argv[++i];
+        if (std::strcmp(argv[i], "--run") == 0 && i + 1 < argc) options.runLink = argv[++i];
+        if (std::strcmp(argv[i], "--speed") == 0 && i + 1 < argc) {
+            const int speed = std::atoi(argv[++i]);
+            options.speed = speed == 2 || speed == 4 || speed == 8 ? speed : 1;
+        }
     }
     return options;
 }
@@ -124,23 +134,87 @@ EMSCRIPTEN_KEEPALIVE void stepfall_page_hide() {
     if (g_frontEnd) g_frontEnd->PageLeft();
 }
 
+// The run played so far: as a link ("#run=...", empty when too large for one) and as a replay file.
+EMSCRIPTEN_KEEPALIVE const char* stepfall_share_link() {
+    g_reply = g_session ? g_session->ShareLink() : std::string();
+    return g_reply.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* stepfall_run_text() {
+    g_reply = g_session ? g_session->RunText() : std::string();
+    return g_reply.c_str();
+}
+
+// The link of a replay file's text (a file dropped on the page), or "!" and why it has none.
+EMSCRIPTEN_KEEPALIVE const char* stepfall_link_for(const char* text) {
+    const std::string_view file = text ? text : "";
+    const session::ParsedReplay parsed = session::ParseReplay(file);
+    if (!parsed.ok()) {
+        g_reply = "!it is not a replay this game plays (" + parsed.error + ")";
+    } else {
+        g_reply = session::RunLinkFragment(file);
+        if (g_reply.empty()) g_reply = "!it is too large to play in the page";
+    }
+    return g_reply.c_str();
+}
+
+// Watching: 0 pauses (value 1) or goes on (0); 1 sets the speed (game frames a tick: 1, 2, 4, 8).
+EMSCRIPTEN_KEEPALIVE void stepfall_watch(int command, int value) {
+    if (!g_frontEnd || !g_loop) return;
+    platform::FrontEndCore& core = g_frontEnd->core();
+    if (!core.watchOnly()) return;
+    if (command == 0 && (value != 0) != core.paused()) core.TogglePause();
+    if (command == 1) core.SetSpeed(value == 2 || value == 4 || value == 8 ? value : 1);
+    g_loop->ReportWatch();
+}
+
 }  // extern "C"
 
+namespace {
+
+// A run link that cannot be played: one message on the page, and nothing else happens.
+int RefuseLink(const std::string& reason) {
+    const std::string text = "This run link cannot be played: " + reason + ".";
+    std::fprintf(stderr, "stepfall: %s\n", text.c_str());
+    sf_page_message(text.c_str());
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    const web::WebOptions options = ParseArguments(argc, argv);
-    g_session = std::make_unique<web::WebSession>(options);
+    web::WebOptions options = ParseArguments(argc, argv);
+    const bool watching = !options.runLink.empty();
+    if (watching) {
+        // The link sets the run; the page's query only its speed and the test hook.
+        g_replay = session::ReadRunLink(options.runLink);
+        if (!g_replay.ok()) return RefuseLink(g_replay.error);
+        content::ParseGameId(g_replay.replay.game, options.game);
+        options.scene = g_replay.replay.scene;
+        options.seed = g_replay.replay.seed;
+    }
+    g_session = std::make_unique<web::WebSession>(options, watching ? &g_replay : nullptr);
     std::string error;
     if (!g_session->OpenTrace(error)) std::fprintf(stderr, "stepfall: trace: %s\n", error.c_str());
     platform::web::WebFrontEndDef def;
     def.core.escapePauses = options.game != content::GameId::Bouncer;  // the cloud-bouncer's screens take Escape for "back"
+    def.core.watchOnly = watching;
+    def.core.speed = options.speed;
     g_engine = std::make_unique<engine::Engine>(options.seed);
     g_frontEnd = std::make_unique<platform::web::WebFrontEnd>(def, session::ContentArt(), session::ContentSynth());
-    g_loop = std::make_unique<web::PageLoop>(*g_frontEnd, *g_engine, *g_session);
+    g_loop = std::make_unique<web::PageLoop>(*g_frontEnd, *g_engine, *g_session, watching ? g_replay.replay.frames : -1);
     // The engine stands now: the session observes it for the page's life.
     g_hooks = std::make_unique<session::EngineHooks>(g_session->play());
-    g_session->ObserveInput();
     session::RegisterContentScenes(content::GameIdName(options.game));
-    if (!engine::SceneManager::Current().LoadSceneNow(StartScene(options))) return 1;
+    const std::string scene = StartScene(options);
+    if (watching) {
+        if (scene != options.scene) return RefuseLink("its run starts in a scene this game does not have");
+        engine::Application::SetEditor(g_replay.replay.dev);
+        g_session->StartReplay(*g_frontEnd);
+    } else {
+        g_session->StartRecording(scene, *g_frontEnd);
+    }
+    if (!engine::SceneManager::Current().LoadSceneNow(scene)) return 1;
     session::PreloadClips();
     g_loop->Start();
     return 0;

@@ -10,7 +10,7 @@
 const BUILD = '@BUILD@';
 const CACHE = `stepfall-${BUILD}`;
 const PAGE = './';
-const FILES = [PAGE, `stepfall.js?v=${BUILD}`, `stepfall.wasm?v=${BUILD}`, 'manifest.webmanifest', 'icon-192.png',
+const FILES = [PAGE, `stepfall.js?v=${BUILD}`, `stepfall.wasm?v=${BUILD}`, `share.js?v=${BUILD}`, 'manifest.webmanifest', 'icon-192.png',
   'icon-512.png', 'icon-maskable-512.png', 'apple-touch-icon.png'];
 const PAGE_WAIT_MS = 4000;  // how long a navigation waits for the network before the cached page
 

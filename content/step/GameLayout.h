@@ -55,6 +55,10 @@ inline constexpr float kSpikeRowScale = 12.0f;  // the row's +-1.63 local units:
 inline constexpr engine::Vec3 kSpikeRowPosition{0.0f, kCameraYDecal, 0.0f};
 inline constexpr float kSpikeRowTurn = 90.0f;  // degrees: local x points up
 inline constexpr engine::Vec3 kWallPosition{-4.2f, kCameraYDecal, 0.0f};  // an 8 x 40 block left of the spikes
+// Its back piece: the wall's sprite mirrored and stretched 12 times (96 units), overlapping the
+// wall's left unit so no seam shows.
+inline constexpr float kWallBackStretch = 12.0f;
+inline constexpr engine::Vec3 kWallBackPosition{kWallPosition.x - 4.0f - 4.0f * kWallBackStretch + 1.0f, kCameraYDecal, 0.0f};
 
 // Drawing order of the world's sprites (the spikes take 5..205, set by the hazard).
 inline constexpr int kPlatformOrder = 0;

@@ -162,6 +162,17 @@ void BuildHazard(engine::Scene& scene, engine::Camera& camera) {
                      .AddComponent<engine::SpriteRenderer>();
     wall.sprite = GetSprite(sprites::kHazardWall);
     wall.sortingOrder = layout::kWallOrder;
+    // The wall's plain side, mirrored and stretched to its left: on a screen wider than 9:16 the
+    // wall still reaches the screen's left edge instead of standing as a pillar. Off screen
+    // (and not drawn) on a portrait one.
+    auto& back = scene.Create({.name = "WallBack",
+                               .parent = &object.transform(),
+                               .localPosition = layout::kWallBackPosition,
+                               .localScale = {layout::kWallBackStretch, 1.0f, 1.0f}})
+                     .AddComponent<engine::SpriteRenderer>();
+    back.sprite = wall.sprite;
+    back.flipX = true;
+    back.sortingOrder = layout::kWallOrder;
 
     auto& spikes = scene.Create({.name = "spikes",
                                  .parent = &object.transform(),

@@ -53,6 +53,11 @@ public:
 // is in its Began phase for exactly that frame.
 class Input {
 public:
+    // The touch a front end gives a key's tap: the game's touch input reads it as any touch, but
+    // it never presses a UI control (UIInput passes it by), so a key cannot spend what a button
+    // would.
+    static constexpr int kKeyTapFinger = 11;
+
     static int touchCount() { return static_cast<int>(S().touches.size()); }
     static const Touch& GetTouch(int index) { return S().touches[static_cast<std::size_t>(index)]; }
     static const std::vector<Touch>& touches() { return S().touches; }

@@ -361,8 +361,8 @@ inline bool SameShape(const Collider2D& c, const ColliderShape2D& seen) {
 // Whether nothing a built collider follows from changed since its last sync: most colliders on
 // most steps. Fields are compared bit for bit, which is cheaper than as numbers and differs
 // only for the sign of a zero (then a sync finds nothing to do) and NaN (see Watch).
-inline bool Unchanged(const PhysicsState& s, const ColliderWatch& w) {
-    if (!w.synced || s.attachmentsDirty || w.transform->worldVersion() != w.worldVersion) return false;
+inline bool Unchanged(const ColliderWatch& w) {
+    if (!w.synced || w.transform->worldVersion() != w.worldVersion) return false;
     const Collider2D& collider = *w.owner;
     return collider.isTrigger == w.trigger && SameBits(collider.offset, w.offset) && SameShape(collider, w.shape);
 }
@@ -486,9 +486,15 @@ void PhysicsWorld::Sync() {
     }
     s.anyMovingBody = anyMoving;
     wake.SetNeeded(anyDynamic);
-    for (std::size_t k = 0; k < s.liveColliders.size(); ++k) {
-        const int i = s.liveColliders[k];
-        if (!Unchanged(s, s.watches[static_cast<std::size_t>(i)])) SyncCollider(s, i, wake);
+    if (s.attachmentsDirty) {
+        // A rigid body came or went: every collider looks for its body again.
+        for (std::size_t k = 0; k < s.liveColliders.size(); ++k) SyncCollider(s, s.liveColliders[k], wake);
+    } else {
+        // The watches in slot order, as the live list has them; a free slot has no owner.
+        for (std::size_t i = 0; i < s.watches.size(); ++i) {
+            const ColliderWatch& w = s.watches[i];
+            if (w.owner && !Unchanged(w)) SyncCollider(s, static_cast<int>(i), wake);
+        }
     }
     s.attachmentsDirty = false;
     for (auto& rec : s.bodies) {

@@ -161,6 +161,7 @@ void UIInput::Click(Selectable& pressed) {
 
 void UIInput::Update() {
     for (const Touch& touch : Input::touches()) {
+        if (touch.fingerId == Input::kKeyTapFinger) continue;  // a key's tap is the game's only
         auto it = std::find_if(pressed_.begin(), pressed_.end(),
                                [&](const Press& p) { return p.fingerId == touch.fingerId; });
         switch (touch.phase) {

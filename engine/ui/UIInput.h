@@ -13,7 +13,8 @@ class GameObject;
 // Turns touches into UI clicks. Place one per scene (content does); each frame it looks at
 // Input::touches(): a touch that begins over a Selectable is remembered, and when it ends
 // still over that same Selectable, which is then interactable and active, it clicks it.
-// The touches stay in Input untouched, so the game still sees them as raw touches.
+// The touches stay in Input untouched, so the game still sees them as raw touches. A key's tap
+// (Input::kKeyTapFinger) never presses anything.
 //
 // What a touch is over: among the touch targets whose screen rectangle contains the point,
 // the topmost one (highest canvas sortingOrder, then last in hierarchy order, which draws

@@ -104,12 +104,12 @@ void FrontEndCore::FingerUp(std::int64_t id, engine::Vec2 pixel) {
 void FrontEndCore::Down(int finger, engine::Vec2 pixel) {
     const unsigned bit = 1u << finger;
     if (watchOnly_) {
-        if (paused_) SetPaused(false, false);  // a tap goes on watching
+        if (paused_) SetPaused(false);  // a tap goes on watching
         return;
     }
     if (paused_) {
         swallowed_ |= bit;  // the press that resumes is not a touch of the game
-        SetPaused(false, false);
+        SetPaused(false);
     } else if (ads_.PointerDown(pixel, Screen())) {
         swallowed_ |= bit;
     } else {
@@ -146,7 +146,7 @@ void FrontEndCore::Key(platform::Key key, bool down, bool repeat) {
 
 void FrontEndCore::KeyTap(bool right) {
     if (paused_) {
-        SetPaused(false, false);
+        SetPaused(false);
     } else if (!watchOnly_ && !ads_.isShowing()) {
         const engine::Vec2 pixel{static_cast<float>(width_) * (right ? 0.75f : 0.25f), static_cast<float>(height_) * 0.5f};
         engine::Input::QueueTouchDown(kKeyFinger, pixel);
@@ -159,10 +159,9 @@ bool FrontEndCore::Held(int finger) const {
     return fingers_[finger].used;
 }
 
-void FrontEndCore::SetPaused(bool paused, bool byHiding) {
+void FrontEndCore::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    pausedByHiding_ = paused && byHiding;
     redraw_ = true;
     if (watchOnly_) return;  // a replay only stops and goes on: the game hears nothing of it
     if (paused) {
@@ -171,38 +170,46 @@ void FrontEndCore::SetPaused(bool paused, bool byHiding) {
         for (int finger = 0; finger <= kMaxFingers; ++finger)
             if (Held(finger)) swallowed_ |= 1u << finger;
         keys_.ReleaseAll();
-        hooks_->Pause();
-    } else {
-        hooks_->Resume();
     }
+    TellGame();
+}
+
+void FrontEndCore::TellGame() {
+    const bool pause = paused_ || adCovers_;
+    if (watchOnly_ || pause == gamePaused_) return;
+    gamePaused_ = pause;
+    if (pause)
+        hooks_->Pause();
+    else
+        hooks_->Resume();
+}
+
+void FrontEndCore::StepHooks::AfterFrame(long frame) {
+    core_.hooks_->AfterFrame(frame);
+    core_.adCovers_ = core_.ads_.isShowing();
+    core_.TellGame();
 }
 
 void FrontEndCore::FocusLost() {
     // A bot run plays on (and its frame limit keeps counting); the store is still saved.
-    if (!playsUnfocused_) SetPaused(true, false);
+    if (!playsUnfocused_) SetPaused(true);
     Save();
 }
 
 void FrontEndCore::WentToBackground() {
-    SetPaused(true, false);
+    SetPaused(true);
     Save();
 }
 
+// Shown again, the page stays paused and says so until a tap or P, as the window does after
+// it lost the focus: a player who looked away is not caught out.
 void FrontEndCore::PageHidden(bool hidden) {
     hidden_ = hidden;
-    if (hidden) {
-        if (!paused_ && !playsUnfocused_) SetPaused(true, true);
-        Save();
-    } else if (paused_ && pausedByHiding_) {
-        SetPaused(false, false);
-    }
+    if (hidden) FocusLost();
     redraw_ = true;
 }
 
-void FrontEndCore::PageLeft() {
-    if (!paused_) SetPaused(true, true);
-    Save();
-}
+void FrontEndCore::PageLeft() { WentToBackground(); }
 
 void FrontEndCore::PaintOverlays(OverlayPainter& painter) const {
     if (ads_.isShowing()) PaintAdOverlay(painter, ads_, width_, height_);

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/input/Input.h"
 #include "engine/math/Vec2.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Preferences.h"
@@ -42,7 +43,8 @@ struct FrontEndBackends {
 //   ad overlay into the running engine, and is the scene-load observer, for its lifetime (one
 //   core at a time; the engine must stand before it and go after it);
 // - touches: the mouse's left button is touch 0, fingers are numbered 1 to 10 for as long as
-//   they are down (FingerSlots), key taps use touch 11; positions are engine pixels (origin
+//   they are down (FingerSlots), key taps use touch 11 (engine::Input::kKeyTapFinger: the game's
+//   touch input reads it, no UI control is pressed by it); positions are engine pixels (origin
 //   bottom-left, y up);
 // - keys: the named axes and buttons (KeyAxes); Left/A and Right/D tap the middle of the left
 //   and right quarter; P, and Escape while escapePauses, toggle the pause;
@@ -51,13 +53,19 @@ struct FrontEndBackends {
 //   does until it lifts; pausing ends held touches and lets go of every key; the game hears of
 //   pauses through GameHooks::Pause and Resume. Losing the focus, being hidden or going to the
 //   background pauses and saves the preferences;
+// - an ad: while one covers the screen the game is paused as by the player (GameHooks::Pause:
+//   no game time passes, the music waits) and it goes on when the ad ends. The ad's countdown
+//   runs in real time, so frames still run; the pause and the resume come between frames,
+//   after the frame the ad began or ended in (stepHooks), so a recorder keeps them as the
+//   player's pause and resume and a replay gives the same run;
 // - the recorder's view of the player's input is the engine's InputObserver: every touch, axis
 //   and button the core queues passes through it.
 class FrontEndCore {
 public:
     static constexpr int kMouseFinger = 0;
     static constexpr int kMaxFingers = FingerSlots<std::int64_t>::kCount;
-    static constexpr int kKeyFinger = kMaxFingers + 1;  // the touch a key's tap uses
+    static constexpr int kKeyFinger = engine::Input::kKeyTapFinger;  // the touch a key's tap uses
+    static_assert(kKeyFinger > kMaxFingers);
     static constexpr int kMaxSpeed = 16;                // game frames a display frame, watching
 
     FrontEndCore(const FrontEndCoreDef& def, const FrontEndBackends& backends);
@@ -68,6 +76,9 @@ public:
     // The game's hooks from now on (pauses, scene loads).
     void SetHooks(GameHooks& hooks) { hooks_ = &hooks; }
     GameHooks& hooks() { return *hooks_; }
+    // The hooks a front end's frame step runs the game with: the game's, and after each frame
+    // the ad's pause.
+    GameHooks& stepHooks() { return stepHooks_; }
     // The view that hears of scene loads before the hooks do (a drawer forgets its sprites).
     void SetView(FrameView* view) { view_ = view; }
 
@@ -92,14 +103,15 @@ public:
     // of the game, as a key's tap is.
     void TapBeside(bool right) { KeyTap(right); }
 
-    void TogglePause() { SetPaused(!paused_, false); }
+    void TogglePause() { SetPaused(!paused_); }
     // The window lost the focus, or was minimised or hidden.
     void FocusLost();
     // The application went to the background.
     void WentToBackground();
-    // The page was hidden or shows again; shown again, it goes on unless the player had paused.
+    // The page was hidden (paused, saved, as FocusLost) or shows again (still paused, until a tap
+    // or P).
     void PageHidden(bool hidden);
-    // The page is being left (it may come back from the browser's cache).
+    // The page is being left (it may come back from the browser's cache): paused and saved.
     void PageLeft();
 
     // Game frames a display frame: 1 while playing; watching a replay, what Faster and Slower
@@ -132,7 +144,21 @@ public:
     void Save();
 
 private:
-    void SetPaused(bool paused, bool byHiding);
+    // The frame step's view of the game's hooks.
+    class StepHooks final : public GameHooks {
+    public:
+        explicit StepHooks(FrontEndCore& core) : core_(core) {}
+        bool BeforeFrame(long frame) override { return core_.hooks_->BeforeFrame(frame); }
+        void AfterFrame(long frame) override;
+        float FrameLength(float measured) override { return core_.hooks_->FrameLength(measured); }
+
+    private:
+        FrontEndCore& core_;
+    };
+
+    void SetPaused(bool paused);
+    // Tells the game it is paused while the player paused it or an ad covers the screen.
+    void TellGame();
     void Down(int finger, engine::Vec2 pixel);
     void Move(int finger, engine::Vec2 pixel);
     void Up(int finger, engine::Vec2 pixel);
@@ -148,6 +174,7 @@ private:
     KeyAxes keys_;
     GameHooks noHooks_;
     GameHooks* hooks_ = &noHooks_;
+    StepHooks stepHooks_{*this};
     FrameView* view_ = nullptr;
     const char* pauseHint_;
     bool escapePauses_;
@@ -158,7 +185,8 @@ private:
     int speed_ = 1;
     bool mouseHeld_ = false;
     bool paused_ = false;
-    bool pausedByHiding_ = false;
+    bool adCovers_ = false;    // an ad covered the screen after the last frame
+    bool gamePaused_ = false;  // what the game was last told
     bool hidden_ = false;
     bool redraw_ = true;
     unsigned swallowed_ = 0;  // touches whose press went to a resume or the ad overlay

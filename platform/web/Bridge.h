@@ -45,4 +45,14 @@ void sf_vibrate(int ms);
 // Holds the screen's wake lock while `on`, releases it otherwise.
 void sf_wake_lock(int on);
 void sf_frame_drawn(double frames, double engineMs, double drawMs);
+
+// The page side of replays and kept runs (platform/web/watch.js).
+// Watching: the canvas's pixels are the recording's screen; the page fits that shape in.
+void sf_canvas_size(int width, int height);
+// Watching: frames run of all, the speed (frames a tick) and whether the viewer paused.
+void sf_watch_progress(double frame, double frames, int speed, int paused);
+// One message on the page instead of the game (a run that cannot be played).
+void sf_page_message(const char* text);
+// Offers (1) or withdraws (0) the sharing of the run so far, outside the game's own panel.
+void sf_share_offer(int offer);
 }

@@ -92,7 +92,7 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) 
 
 WebFrontEnd::WebFrontEnd(const WebFrontEndDef& def, const engine::SpriteArtSource& art, const engine::ClipSynth& synth)
     : storage_(def.prefsKey),
-      prefs_(storage_),
+      prefs_(def.core.watchOnly ? static_cast<engine::PrefsStorage&>(memory_) : storage_),
       audio_(synth),
       drawer_(art),
       core_(def.core, {prefs_, &audio_, &links_}) {
@@ -130,6 +130,16 @@ void WebFrontEnd::Listen() {
 }
 
 void WebFrontEnd::RefreshScreenSize(int framesPerSecond) {
+    if (core_.watchOnly()) {
+        // The replay sets the engine's screen: the canvas takes its size, the page its shape.
+        core_.SetScreenSize(0, 0);
+        if (core_.width() != canvasWidth_ || core_.height() != canvasHeight_) {
+            canvasWidth_ = core_.width();
+            canvasHeight_ = core_.height();
+            sf_canvas_size(canvasWidth_, canvasHeight_);
+        }
+        return;
+    }
     int w = 0, h = 0;
     sf_canvas_fit(&w, &h, framesPerSecond);
     double cssW = 0.0, cssH = 0.0;
@@ -144,6 +154,7 @@ void WebFrontEnd::PageHidden(bool hidden) {
 }
 
 bool WebFrontEnd::DrawIfChanged() {
+    if (core_.watchOnly()) RefreshScreenSize();  // the replay may have changed the screen in the frame
     core_.TakeRedraw();
     drawStartMs_ = sf_now_ms();
     drawer_.Draw(core_.width(), core_.height());

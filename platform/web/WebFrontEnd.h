@@ -28,6 +28,8 @@ struct WebFrontEndDef {
 // draws frames as the frame step asks (a FrameView). A hidden page (visibilitychange, pagehide)
 // also suspends the sound. The application owns the engine and runs the frames from
 // requestAnimationFrame (app/web's PageLoop). The page's callbacks carry it as their user data.
+// Watching a replay (core.watchOnly) the store lives in memory only (a replay never reads or
+// writes the viewer's preferences) and the canvas takes the recording's screen size.
 class WebFrontEnd final : public platform::FrameView {
 public:
     WebFrontEnd(const WebFrontEndDef& def, const engine::SpriteArtSource& art, const engine::ClipSynth& synth);
@@ -61,7 +63,19 @@ public:
     double drawStartMs() const { return drawStartMs_; }
 
 private:
+    // A store that keeps nothing, for a replay.
+    class NoStorage final : public engine::PrefsStorage {
+    public:
+        std::string Name() const override { return "memory"; }
+        engine::prefs_files::ReadResult Read(std::string&, std::string&) override {
+            return engine::prefs_files::ReadResult::Missing;
+        }
+        bool Write(std::string_view, std::string&) override { return true; }
+        bool MoveAside(std::string&, std::string&) override { return false; }
+    };
+
     LocalStoragePrefs storage_;
+    NoStorage memory_;
     engine::Preferences prefs_;
     WebAudioBackend audio_;
     WebLinkOpener links_;
@@ -69,6 +83,8 @@ private:
     WebDrawer drawer_;
     bool screenKeptOn_ = false;
     float pixelRatio_ = 1.0f;
+    int canvasWidth_ = 0;   // watching: the canvas's pixels as last set
+    int canvasHeight_ = 0;
     double drawStartMs_ = 0.0;
     platform::FrontEndCore core_;  // last: uninstalled first, while the backends stand
 };

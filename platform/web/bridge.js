@@ -739,11 +739,28 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
-  // One setItem replaces the value whole. 0 on success, else a malloc'd reason.
+  // One setItem replaces the value whole. 0 on success, else a malloc'd reason. The runs the
+  // page keeps ("stepfall.run.*") never cost anything else its place: when storage is full,
+  // they go and the write is tried once more.
   sf_storage_write__deps: ['$stringToNewUTF8'],
   sf_storage_write: function (key, text) {
-    try { window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text)); return 0; }
-    catch (e) { return stringToNewUTF8(String(e && e.message || e)); }
+    var k = UTF8ToString(key), value = UTF8ToString(text);
+    try { window.localStorage.setItem(k, value); return 0; }
+    catch (e) {
+      var runs = [];
+      try {
+        for (var i = 0; i < window.localStorage.length; i++) {
+          var name = window.localStorage.key(i);
+          if (name && name.indexOf('stepfall.run.') === 0) runs.push(name);
+        }
+      } catch (ignored) {}
+      if (k.indexOf('stepfall.run.') !== 0 && runs.length > 0) {
+        runs.forEach(function (name) { try { window.localStorage.removeItem(name); } catch (ignored) {} });
+        console.warn('stepfall: storage is full: the kept runs were dropped to save ' + k);
+        try { window.localStorage.setItem(k, value); return 0; } catch (again) { e = again; }
+      }
+      return stringToNewUTF8(String(e && e.message || e));
+    }
   },
 
   sf_storage_has: function (key) {

@@ -14,12 +14,21 @@ namespace {
 using platform::FrontEndCore;
 using platform::Key;
 
+// What the core told the game.
+struct CountingHooks : platform::GameHooks {
+    int pauses = 0;
+    int resumes = 0;
+    void Pause() override { ++pauses; }
+    void Resume() override { ++resumes; }
+};
+
 class FrontEndCoreTest : public ::testing::Test {
 protected:
     void Make(platform::FrontEndCoreDef def = {}) {
         core_.reset();
         core_ = std::make_unique<FrontEndCore>(def, platform::FrontEndBackends{prefs_});
         core_->SetScreenSize(540, 960);
+        core_->SetHooks(hooks);
     }
     void SetUp() override { Make(); }
     void TearDown() override { core_.reset(); }
@@ -34,6 +43,7 @@ protected:
 
     engine::Engine engine_;
     engine::Preferences prefs_{""};
+    CountingHooks hooks;
     std::unique_ptr<FrontEndCore> core_;
 };
 
@@ -101,6 +111,54 @@ TEST_F(FrontEndCoreTest, KeysTapTheQuartersAtHalfHeightAndPause) {
         Frame();
         EXPECT_EQ(TouchOf(FrontEndCore::kKeyFinger)->phase, engine::TouchPhase::Ended) << "a tap lasts one frame";
     }
+}
+
+// A page that comes back from hidden shows "Paused" until a tap or P, as the window does after
+// it lost the focus; the tap that resumes is not a touch of the game.
+TEST_F(FrontEndCoreTest, APageBackFromHiddenStaysPausedUntilATapOrP) {
+    const int saves = prefs_.SaveCount();
+    core().PageHidden(true);
+    EXPECT_TRUE(core().paused());
+    EXPECT_EQ(prefs_.SaveCount(), saves + 1);
+    core().PageHidden(false);
+    EXPECT_TRUE(core().paused()) << "shown again, still paused";
+    EXPECT_TRUE(core().redrawPending()) << "the pause screen is drawn";
+    EXPECT_EQ(hooks.resumes, 0);
+    core().FingerDown(7, {100.0f, 100.0f});
+    EXPECT_FALSE(core().paused());
+    EXPECT_EQ(hooks.resumes, 1);
+    Frame();
+    EXPECT_EQ(engine::Input::touchCount(), 0) << "the resuming tap is not the game's";
+
+    core().PageHidden(true);
+    core().PageHidden(false);
+    core().Key(Key::P, true, false);
+    EXPECT_FALSE(core().paused()) << "P goes on too";
+}
+
+// While an ad covers the screen the game is paused; the pause comes after the frame the ad
+// began in and ends after the frame it ended in, and a pause of the player's in between does
+// not end it early.
+TEST_F(FrontEndCoreTest, TheGameIsPausedWhileAnAdCoversTheScreen) {
+    platform::GameHooks& step = core().stepHooks();
+    int results = 0;
+    core().ads().Show("video", [&](engine::ShowResult) { ++results; });
+    EXPECT_EQ(hooks.pauses, 0) << "not inside the frame";
+    step.AfterFrame(0);
+    EXPECT_EQ(hooks.pauses, 1);
+    EXPECT_FALSE(core().paused()) << "frames still run: the ad counts down";
+    core().TogglePause();
+    core().TogglePause();
+    EXPECT_EQ(hooks.pauses, 1);
+    EXPECT_EQ(hooks.resumes, 0) << "the player's resume leaves the game paused under the ad";
+    step.AfterFrame(1);
+    core().ads().RequestSkip();
+    core().ads().Tick(0.025f);  // the ad ends inside frame 2
+    EXPECT_EQ(results, 1);
+    EXPECT_EQ(hooks.resumes, 0);
+    step.AfterFrame(2);
+    EXPECT_EQ(hooks.resumes, 1);
+    EXPECT_EQ(hooks.pauses, 1);
 }
 
 }  // namespace

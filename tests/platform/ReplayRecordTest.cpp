@@ -20,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "platform/common/WholeFrames.h"
+#include "platform/common/FrameStep.h"
 #include "tests/platform/GameFrontEnd.h"
 
 namespace {
@@ -58,6 +59,8 @@ TEST(ReplayRecord, ADesktopRunReplaysHeadlessToTheSameSummary) {
         game.StartRecording(start, {}, *frontEnd);
         frontEnd->core().SetHooks(game);
         ASSERT_TRUE(engine::SceneManager::Current().LoadSceneNow("Game"));
+        // The window's own step: the game stands still under each ad, as the recording says.
+        platform::FrameStep step(frontEnd->engine(), frontEnd->core().stepHooks());
         for (long frame = 0; frame < kFrames; ++frame) {
             // The player between frames: taps of the mouse (the first lands on the ad the game
             // shows at its start), a pause and its resume, a resize.
@@ -68,16 +71,14 @@ TEST(ReplayRecord, ADesktopRunReplaysHeadlessToTheSameSummary) {
                 frontEnd->core().TogglePause();
             }
             if (frame == 2500) engine::Screen::SetSize(600, 960);
-            ASSERT_TRUE(game.BeforeFrame(frame));
-            frontEnd->engine().Frame(LengthOf(frame));
-            game.AfterFrame(frame);
+            ASSERT_TRUE(step.Step(LengthOf(frame)));
         }
         summary = session::SummaryJson(game.play().Counts(kFrames)) + '\n';
         text = game.recorder()->Text();
     }
     std::ofstream(path) << text;
     for (const char* recorded : {"\nlength 5 0.0500000007\n", "\nlength 7 0.0317000002\n", "\nlength 1500 0.333333343\n",
-                                 "\nsize 2500 600x960\n", "\nad ", "\n700 down 0 120 500\n", "\n2000 pause\n",
+                                 "\nsize 2500 600x960\n", "\nad ", "\n81 pause\n", "\n700 down 0 120 500\n", "\n2000 pause\n",
                                  "\nbot yes\n", "\nframes 7000\n"})
         EXPECT_NE(text.find(recorded), std::string::npos) << recorded;
     EXPECT_EQ(summary.find("\"game_overs\":0"), std::string::npos) << summary;

@@ -290,6 +290,46 @@ TEST_P(ScreenFit, BackdropFillsTheResizedScreen) {
     EXPECT_LT(sums[sums.size() / 2], 0.93f * plain) << "the bottom right corner shows the camera's plain colour";
 }
 
+// The spike wall reaches the screen's left edge whatever its shape: on a wide window it is not
+// a pillar with the wash showing beyond it. Same row, so the wall's vertical shading is equal.
+TEST_P(ScreenFit, SpikeWallReachesTheLeftEdge) {
+    frontEnd_.reset();
+    engine::EventRegistry::ClearAll();
+    Start({540, 960});
+    Frames(60);
+    const int w = GetParam().width, h = GetParam().height;
+    engine::Screen::SetSize(w, h);
+    Frames(2);
+    // The wall as it closes in: its spikes' base a quarter of the way across the screen.
+    const engine::Camera& camera = *engine::SceneManager::Current().activeScene()->mainCamera();
+    engine::GameObject* hazard = Find("Hazard");
+    const engine::GameObject* wall = Find("Wall");
+    ASSERT_NE(hazard, nullptr);
+    ASSERT_NE(wall, nullptr);
+    const float base = camera.ScreenToWorldPoint({0.25f * static_cast<float>(w), 0.5f * static_cast<float>(h), 0.0f}).x;
+    const engine::Vec3 at = hazard->transform().GetPosition();
+    hazard->transform().SetPosition({at.x + base - (wall->transform().GetPosition().x + 4.0f), at.y, at.z});
+
+    platform::sdl::OffscreenTarget target(w, h);
+    ASSERT_TRUE(target.ok());
+    platform::sdl::TextTextures text(target.renderer());
+    platform::sdl::SceneDrawer drawer(target.renderer(), session::ContentArt(), text);
+    drawer.SetSoftwareTarget(nullptr, target.surface());
+    drawer.Draw(w, h);
+    SDL_RenderFlush(target.renderer());
+    // A point of the wall's plain side, 1.5 units left of the spikes' base, and the screen's
+    // left edge on the same row (the wall's shading is vertical).
+    const engine::Vec3 plain = camera.WorldToScreenPoint(wall->transform().GetPosition() + engine::Vec3{2.5f, 0.0f, 0.0f});
+    const int wallX = static_cast<int>(plain.x);
+    ASSERT_GT(wallX, 1);
+    const int y = h / 2;
+    const Uint32 edge = target.PixelAt(1, y), inside = target.PixelAt(wallX, y);
+    for (int shift : {16, 8, 0}) {
+        const int a = static_cast<int>((edge >> shift) & 0xFF), b = static_cast<int>((inside >> shift) & 0xFF);
+        EXPECT_NEAR(a, b, 6) << "channel " << shift << ": the left edge is not the wall's colour";
+    }
+}
+
 // The world view keeps at least the width a 9:16 screen shows, and its full height.
 TEST_P(ScreenFit, WorldViewNeverNarrowerThanOnNineBySixteen) {
     Frames(2);

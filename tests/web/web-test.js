@@ -433,7 +433,7 @@ test('the game-over panel continues by touch, and the best score survives a relo
   await game.context.close();
 });
 
-test('a hidden page pauses and saves, and goes on when it shows again', async ({ browser, base, sides }) => {
+test('a hidden page pauses and saves, and shows "Paused" when it comes back until a tap', async ({ browser, base, sides }) => {
   const game = await open(browser, base);
   await tapAll(game, sides.slice(0, 2));
   // Gone from storage, the preferences can only come back by the save that hiding makes.
@@ -447,9 +447,56 @@ test('a hidden page pauses and saves, and goes on when it shows again', async ({
   expectEq(values, paused.prefs, 'preferences saved on hiding');
   expect(Object.keys(values).length > 0, 'something to save');
   expectEq(await game.count('OnGameOverStarted'), 0, 'game overs while hidden');
+  // Back again, the game waits for the player, as the window does after a focus loss.
   await game.setHidden(false);
-  await game.waitFrames(10);
-  expect((await game.summary()).frames > paused.frames, 'frames run again once shown');
+  await game.ticks(30);
+  expectEq((await game.summary()).frames, paused.frames, 'frames run once shown, before a tap');
+  await game.page.screenshot({ path: path.join(out, 'back-from-hidden.png') });
+  const jumps = await game.count('OnPlayerJump');
+  await game.tap(sides[2]);
+  await game.ticks(30);
+  expect((await game.summary()).frames > paused.frames, 'frames run again after the tap');
+  expectEq(await game.count('OnPlayerJump'), jumps, 'jumps: the tap that goes on is not a touch of the game');
+  await game.context.close();
+});
+
+// Left/A and Right/D tap the quarters at half height, where the game-over panel's continue
+// buttons stand: a key's tap is the game's touch input only and spends neither a life nor
+// diamonds.
+test('keys leave the game-over panel, the lives and the diamonds as they were', async ({ browser, base, sides }) => {
+  const context = await browser.newContext({ viewport: PHONE, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+  await context.addInitScript(() => window.localStorage.setItem('stepfall.prefs',
+    JSON.stringify({ version: 1, values: { LIFE: { int: 4 }, DIAMOND: { int: 500 } } })));
+  const game = await open(browser, base, { context });
+  await tapAll(game, sides.slice(0, 1));
+  await game.page.waitForFunction(() => window.stepfall.trace().some((l) => l.event === 'OnGameOverStarted'), null, { timeout: 30000 });
+  await game.page.waitForFunction(() => window.stepfall.rect('ButtonContinueWithDiamond') !== null, null, { timeout: 30000 });
+  await game.waitFrames(60);
+  const over = await game.summary();
+  expect(over.lives === 4 && over.diamonds >= 500, `lives and diamonds on the panel: ${over.lives}, ${over.diamonds}`);
+  for (const key of ['ArrowLeft', 'KeyA', 'ArrowRight', 'KeyD']) {
+    await game.page.keyboard.press(key);
+    await game.waitFrames(20);
+    const now = await game.summary();
+    expectEq([now.lives, now.diamonds], [over.lives, over.diamonds], `lives and diamonds after ${key}`);
+    expect(await game.page.evaluate(() => window.stepfall.rect('ButtonContinueWithDiamond') !== null), `the panel after ${key}`);
+  }
+  expectEq(await game.count('OnGameOverStarted'), 1, 'game overs');
+  await game.context.close();
+});
+
+// The start interstitial comes 2 s into the game: a run begun before it stands still under it
+// (no game time passes) and is not lost there.
+test('the game stands still under an ad and goes on after it', async ({ browser, base, sides }) => {
+  const game = await open(browser, base, { waitForAd: false });
+  await game.tap(sides[0]);
+  await game.sitOutStartAd();
+  const trace = await game.page.evaluate(() => window.stepfall.trace());
+  const shown = trace.find((l) => l.log && l.text === 'show interstitiel');
+  const ended = trace.find((l) => l.log && l.text.startsWith('The user finished'));
+  expect(ended.frame - shown.frame > 60, `frames under the ad: ${shown.frame} to ${ended.frame}`);
+  expect(ended.time - shown.time < 0.1, `game time under the ad: ${shown.time} to ${ended.time}`);
+  expectEq(trace.filter((l) => l.event === 'OnGameOverStarted' && l.frame <= ended.frame).length, 0, 'game overs under the ad');
   await game.context.close();
 });
 
@@ -613,7 +660,7 @@ function waitOffline(page) {
     const build = document.querySelector('meta[name="stepfall-build"]').content;
     const keys = await caches.keys();
     if (!keys.includes(`stepfall-${build}`)) return `build ${build}, caches ${keys}`;
-    return (await (await caches.open(`stepfall-${build}`)).keys()).length >= 8;
+    return (await (await caches.open(`stepfall-${build}`)).keys()).length >= 9;
   }, null, 'the service worker and its cache');
 }
 async function reopen(page, url, scene) {
@@ -908,6 +955,8 @@ test('the canvas, so the HUD and the bouncer\'s controls, keeps inside the safe 
     await ctx.close();
   }
 });
+
+require('./runs.js')({ test, open, expect, expectEq, tapAll, PHONE });
 
 // --- run ------------------------------------------------------------------------------------
 

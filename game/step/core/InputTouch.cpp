@@ -9,7 +9,8 @@ void InputTouch::Update() {
     if (engine::Input::touchCount() < 1) return;
     const engine::Touch& touch = engine::Input::GetTouch(0);
     if (touch.phase != engine::TouchPhase::Began) return;
-    if (engine::UIInput::SelectableAt(touch.position) != nullptr) return;  // the control's tap, not a jump
+    // A touch on a control is the control's, not a jump; a key's tap never is a control's.
+    if (touch.fingerId != engine::Input::kKeyTapFinger && engine::UIInput::SelectableAt(touch.position) != nullptr) return;
     if (touch.position.x < static_cast<float>(engine::Screen::width()) * 0.5f)
         _OnTouchLeft();
     else
