@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "app/session/Bot.h"
+#include "app/session/step/Bot.h"
 #include "app/session/GameEventListeners.h"
 #include "content/Scenes.h"
 #include "engine/events/EventRegistry.h"

@@ -11,27 +11,11 @@
 #include "engine/scene/SceneManager.h"
 
 namespace desktop {
-namespace {
 
-session::PlaySettings PlaySettingsFor(const DesktopOptions& options, std::vector<session::ScriptCommand> script,
-                                      const session::Replay* replay) {
-    session::PlaySettings settings;
-    settings.script = std::move(script);
-    settings.tapFinger = replay ? replay->tapFinger : DesktopSession::kScriptFinger;
-    settings.bot = replay ? replay->bot : options.bot;
-    settings.bouncer = (replay ? replay->game : options.game) == "bouncer";
-    settings.seed = replay ? replay->seed : options.seed;
-    settings.botMiss = replay ? replay->botMiss : 0.0f;
-    settings.tracePath = options.tracePath;
-    settings.flush = session::TraceWriter::Flush::EveryFrame;
-    return settings;
-}
-
-}  // namespace
-
-DesktopSession::DesktopSession(const DesktopOptions& options, std::vector<session::ScriptCommand> script,
-                               const session::Replay* replay)
-    : play_(PlaySettingsFor(options, std::move(script), replay)), log_(play_), replay_(replay) {}
+DesktopSession::DesktopSession(session::OpenedRun& run)
+    : play_(session::PlaySettingsFor(run, kScriptFinger, session::TraceWriter::Flush::EveryFrame)),
+      log_(play_),
+      replay_(run.replay ? &*run.replay : nullptr) {}
 
 bool DesktopSession::OpenTrace(std::string& error) {
     if (play_.OpenTrace(error)) return true;

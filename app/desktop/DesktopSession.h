@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/DesktopOptions.h"
 #include "app/session/EngineHooks.h"
+#include "app/session/OpenRun.h"
 #include "app/session/PlaySession.h"
 #include "app/session/Replay.h"
 #include "app/session/ReplayPlayback.h"
@@ -25,9 +25,9 @@ public:
     // Taps of the script and the bot use this finger (the mouse, fingers and keys have theirs).
     static constexpr int kScriptFinger = 12;
 
-    // `replay`: the run to play instead of the player's (it must outlive the session).
-    DesktopSession(const DesktopOptions& options, std::vector<session::ScriptCommand> script,
-                   const session::Replay* replay = nullptr);
+    // `run`: the run to play (its commands are moved in); with a replay, the player watches it
+    // (`run` must outlive the session).
+    explicit DesktopSession(session::OpenedRun& run);
 
     // Opens the trace file when one was asked for; false (and `error`) when it cannot be written.
     bool OpenTrace(std::string& error);

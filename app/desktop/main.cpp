@@ -4,51 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "app/session/ContentAssets.h"
-#include "app/desktop/DesktopOptions.h"
 #include "app/desktop/DesktopSession.h"
+#include "app/desktop/DesktopUsage.h"
 #include "app/desktop/WindowLoop.h"
-#include "app/session/CommandLine.h"
-#include "app/session/ContentScenes.h"
+#include "app/session/ContentAssets.h"
 #include "app/session/EngineHooks.h"
-#include "app/session/Replay.h"
-#include "app/session/Script.h"
+#include "app/session/OpenRun.h"
+#include "app/session/RunFlags.h"
 #include "engine/scene/SceneManager.h"
 #include "platform/sdl/FrontEnd.h"
 #include "platform/sdl/PrefsLocation.h"
 
 namespace {
 
-platform::sdl::FrontEndDef FrontEndDefFor(const desktop::DesktopOptions& o) {
-    platform::sdl::FrontEndDef def;
-    def.window.width = o.width;
-    def.window.height = o.height;
-    def.window.fullscreen = o.fullscreen;
-    def.offscreen = !o.screenshotPath.empty();
-    def.audio = o.audio;
-    def.core.ads.enabled = o.ads;
-    def.prefsPath = o.prefsPath;
-    def.core.playsUnfocused = o.bot;  // a bot run with --frames N must end after N frames
-    def.vSync = !o.unpaced;
-    def.core.escapePauses = o.game != "bouncer";  // the cloud-bouncer's screens take Escape for "back"
-    // A window keeps the player's progress in the usual place; a screenshot starts from nothing
-    // unless asked, so that it shows the same picture every time.
-    if (def.prefsPath.empty() && !def.offscreen && o.replayPath.empty()) {
-        def.prefsPath = platform::sdl::DefaultPrefsPath();
-        if (def.prefsPath.empty()) std::fputs("stepfall: no HOME: progress is not saved\n", stderr);
-    }
-    return def;
-}
+static_assert(session::kMaxReplaySpeed == platform::FrontEndCore::kMaxSpeed);
 
-const char* TraceClash(const desktop::DesktopOptions& o, const platform::sdl::FrontEndDef& def) {
-    if (o.tracePath.empty()) return nullptr;
-    if (!def.prefsPath.empty() && session::SameFile(o.tracePath, def.prefsPath)) return "preferences file";
-    if (!o.scriptPath.empty() && session::SameFile(o.tracePath, o.scriptPath)) return "--script file";
-    if (!o.replayPath.empty() && session::SameFile(o.tracePath, o.replayPath)) return "--replay file";
-    return nullptr;
-}
-
-// The screenshot is written last, over whatever the path names: never over the run's own files.
 // The screen size of a replay's last frame.
 session::ReplayScreen LastScreen(const session::Replay& replay) {
     session::ReplayScreen last{0, replay.screenWidth, replay.screenHeight};
@@ -57,13 +27,46 @@ session::ReplayScreen LastScreen(const session::Replay& replay) {
     return last;
 }
 
-const char* ScreenshotClash(const desktop::DesktopOptions& o, const platform::sdl::FrontEndDef& def) {
-    if (o.screenshotPath.empty()) return nullptr;
-    if (!def.prefsPath.empty() && session::SameFile(o.screenshotPath, def.prefsPath)) return "preferences file";
-    if (!o.scriptPath.empty() && session::SameFile(o.screenshotPath, o.scriptPath)) return "--script file";
-    if (!o.replayPath.empty() && session::SameFile(o.screenshotPath, o.replayPath)) return "--replay file";
-    if (!o.tracePath.empty() && session::SameFile(o.screenshotPath, o.tracePath)) return "--trace file";
-    return nullptr;
+platform::sdl::FrontEndDef FrontEndDefFor(const session::OpenedRun& run) {
+    const session::RunSpec& s = run.spec;
+    platform::sdl::FrontEndDef def;
+    // The watcher draws each frame at the replay's screen size (OpenRun put it in the spec unless
+    // --window was given); a screenshot keeps the last frame, so its picture takes the size that
+    // frame had (the window may have been resized). A replay's size may be beyond a window's.
+    int width = s.screenWidth;
+    int height = s.screenHeight;
+    if (run.replay && !s.screenshotPath.empty()) {
+        const session::ReplayScreen last = LastScreen(*run.replay);
+        width = last.width;
+        height = last.height;
+    }
+    def.window.width = std::clamp(width, 16, 16384);
+    def.window.height = std::clamp(height, 16, 16384);
+    def.window.fullscreen = s.fullscreen;
+    def.offscreen = !s.screenshotPath.empty();
+    def.audio = s.audio;
+    def.core.ads.enabled = s.adsReady;
+    def.prefsPath = s.prefsPath;
+    // A bot run with --frames N must end after N frames; a watched replay pauses as a game does.
+    def.core.playsUnfocused = s.bot && !run.replay;
+    def.vSync = !s.unpaced;
+    def.core.escapePauses = content::Game(s.game).escapePauses;
+    def.core.watchOnly = run.replay.has_value();
+    def.core.speed = s.speed;
+    return def;
+}
+
+// What the recorder keeps of how the run started (the rest it records as the run goes).
+session::Replay RecordingStart(const session::OpenedRun& run) {
+    const session::RunSpec& s = run.spec;
+    session::Replay start;
+    start.game = s.game;
+    start.scene = s.scene;
+    start.seed = s.seed;
+    start.adsReady = s.adsReady;
+    start.bot = s.bot;
+    start.script = run.scriptText;
+    return start;
 }
 
 }  // namespace
@@ -76,88 +79,43 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const desktop::ParsedDesktopOptions parsed = desktop::ParseDesktopOptions(args);
+    session::ParsedRunSpec parsed = session::ParseRunSpec(args, session::DesktopFlags());
     if (!parsed.ok()) {
         std::fprintf(stderr, "%s\n", parsed.error.c_str());
         return 2;
     }
-    desktop::DesktopOptions options = parsed.options;
-    if (options.help) {
+    session::RunSpec& spec = parsed.spec;
+    if (spec.help) {
         if (std::fputs(desktop::DesktopUsage(), stdout) < 0 || std::fflush(stdout) != 0) {
             std::perror("stepfall: cannot write the usage text to standard output");
             return 1;
         }
         return 0;
     }
-
-    session::ParsedScript script;
-    std::string scriptText;
-    if (!options.scriptPath.empty()) {
-        std::string error;
-        if (!session::ReadFile(options.scriptPath, scriptText, error)) {
-            std::fprintf(stderr, "stepfall: --script: cannot read '%s': %s\n", options.scriptPath.c_str(), error.c_str());
-            return 2;
-        }
-        script = session::ParseScript(scriptText);
-        if (!script.ok()) {
-            std::fprintf(stderr, "%s\n", script.error.c_str());
-            return 2;
-        }
+    // A window keeps the player's progress in the usual place; a screenshot starts from nothing
+    // unless asked, so that it shows the same picture every time.
+    if (spec.prefsPath.empty() && spec.screenshotPath.empty() && spec.replayPath.empty()) {
+        spec.prefsPath = platform::sdl::DefaultPrefsPath();
+        if (spec.prefsPath.empty()) std::fputs("stepfall: no HOME: progress is not saved\n", stderr);
     }
 
     // --replay: the file sets the run; the window shows it at its screen size.
-    session::ParsedReplay replay;
-    if (!options.replayPath.empty()) {
-        std::string text;
-        std::string error;
-        if (!session::ReadFile(options.replayPath, text, error)) {
-            std::fprintf(stderr, "stepfall: --replay: cannot read '%s': %s\n", options.replayPath.c_str(), error.c_str());
-            return 2;
-        }
-        replay = session::ParseReplay(text);
-        if (!replay.ok()) {
-            std::fprintf(stderr, "stepfall: --replay: %s\n", replay.error.c_str());
-            return 2;
-        }
-        options.game = replay.replay.game;
-        options.scene = replay.replay.scene;
-        options.seed = replay.replay.seed;
-        options.frames = replay.replay.frames;
-        options.ads = replay.replay.adsReady;
-        // The watcher draws each frame at the replay's screen size; a screenshot keeps the last
-        // frame, so its picture takes the size that frame had (the window may have been resized).
-        const bool screenshot = !options.screenshotPath.empty();
-        if (!options.windowGiven || screenshot) {
-            const session::ReplayScreen last = LastScreen(replay.replay);
-            options.width = std::max(16, std::min(16384, screenshot ? last.width : replay.replay.screenWidth));
-            options.height = std::max(16, std::min(16384, screenshot ? last.height : replay.replay.screenHeight));
-        }
-        script.commands = std::move(replay.commands);
-    }
-    const bool replaying = !options.replayPath.empty();
-
-    platform::sdl::FrontEndDef def = FrontEndDefFor(options);
-    def.core.watchOnly = replaying;
-    def.core.speed = options.speed;
-    static_assert(desktop::kMaxReplaySpeed == platform::FrontEndCore::kMaxSpeed);
-    // A trace written over the preferences or the script would destroy the game's own input.
-    if (const char* clash = TraceClash(options, def)) {
-        std::fprintf(stderr, "stepfall: --trace: '%s' is the %s\n", options.tracePath.c_str(), clash);
+    session::OpenedRun run = session::OpenRun(std::move(spec), session::DesktopFlags());
+    if (!run.ok()) {
+        std::fprintf(stderr, "%s\n", run.error.c_str());
         return 2;
     }
-    if (const char* clash = ScreenshotClash(options, def)) {
-        std::fprintf(stderr, "stepfall: --screenshot: '%s' is the %s\n", options.screenshotPath.c_str(), clash);
-        return 2;
-    }
+    const session::RunSpec& s = run.spec;
+    const platform::sdl::FrontEndDef def = FrontEndDefFor(run);
 
-    desktop::DesktopSession game(options, std::move(script.commands), replaying ? &replay.replay : nullptr);
+    desktop::DesktopSession game(run);
     std::string error;
     if (!game.OpenTrace(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
 
-    engine::Engine engine(options.seed);
+    engine::Engine engine(s.seed);
     platform::sdl::FrontEnd frontEnd(def, session::ContentArt(), session::ContentSynth());
     if (!frontEnd.ok()) {
         if (def.offscreen)
@@ -170,39 +128,24 @@ int main(int argc, char** argv) {
 
     // The engine stands now: the session observes it until the engine's teardown.
     const session::EngineHooks hooks(game.play());
-    session::RegisterContentScenes(options.game);
-    auto& scenes = engine::SceneManager::Current();
-    if (!scenes.IsRegistered(options.scene)) {
-        std::fprintf(stderr, "stepfall: --scene: no scene named '%s' in the game '%s'\n", options.scene.c_str(),
-                     options.game.c_str());
-        return 2;
-    }
-    if (replaying) {
+    if (run.replay)
         game.StartReplay(frontEnd);
-    } else {
-        session::Replay start;
-        start.game = options.game;
-        start.scene = options.scene;
-        start.seed = options.seed;
-        start.adsReady = options.ads;
-        start.bot = options.bot;
-        start.script = scriptText;
-        game.StartRecording(std::move(start), desktop::ReplayFolderFor(def.prefsPath), frontEnd);
-    }
-    if (!scenes.LoadSceneNow(options.scene)) return 1;
+    else
+        game.StartRecording(RecordingStart(run), desktop::ReplayFolderFor(def.prefsPath), frontEnd);
+    if (!engine::SceneManager::Current().LoadSceneNow(s.scene)) return 1;
     session::PreloadClips();
 
     if (def.offscreen) {
         long framesRun = 0;
-        if (!desktop::RunOffscreen(frontEnd, engine, game, options.frames, options.screenshotPath, error, &framesRun)) {
+        if (!desktop::RunOffscreen(frontEnd, engine, game, s.frames, s.screenshotPath, error, &framesRun)) {
             std::fprintf(stderr, "stepfall: %s\n", error.c_str());
             return 1;
         }
-        std::printf("stepfall: wrote %s after %ld frames\n", options.screenshotPath.c_str(), framesRun);
+        std::printf("stepfall: wrote %s after %ld frames\n", s.screenshotPath.c_str(), framesRun);
     } else {
         desktop::WindowLoopDef loop;
-        loop.frames = options.frames;
-        loop.unpaced = options.unpaced;
+        loop.frames = s.frames;
+        loop.unpaced = s.unpaced;
         desktop::RunWindow(frontEnd, engine, game, loop);
     }
     game.Finish();

@@ -1,18 +1,14 @@
 #include "app/session/ContentScenes.h"
 
-#include "content/Scenes.h"
-
 namespace session {
 
-void RegisterContentScenes(std::string_view game) {
+void RegisterContentScenes(content::GameId game) {
     static bool registered = false;
     static content::GameId current = content::GameId::Step;
-    content::GameId wanted = content::GameId::Step;
-    content::ParseGameId(game, wanted);
-    if (registered && wanted == current) return;
+    if (registered && game == current) return;
     registered = true;
-    current = wanted;
-    content::RegisterGame(wanted);
+    current = game;
+    content::RegisterGame(game);
 }
 
 }  // namespace session

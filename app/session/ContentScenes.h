@@ -1,10 +1,10 @@
 #pragma once
-#include <string_view>
+#include "content/Games.h"
 
 namespace session {
 
-// Registers the build list, sprites and templates of content/'s game "step" or "bouncer";
-// later calls do nothing unless they name the other game.
-void RegisterContentScenes(std::string_view game = "step");
+// Registers the build list, sprites and templates of content/'s `game`; later calls do
+// nothing unless they name another game.
+void RegisterContentScenes(content::GameId game = content::GameId::Step);
 
 }  // namespace session

@@ -3,9 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/input/Input.h"
+#include "app/session/GameDef.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Selectable.h"
 
 namespace session {
 
@@ -14,7 +13,7 @@ PlaySession::PlaySession(PlaySettings settings, std::string* errors)
       errors_(errors),
       trace_(settings_.flush),
       player_(std::move(settings_.script), settings_.tapFinger, counter_),
-      bot_(settings_.seed, BotSettings{.missChance = settings_.botMiss}) {}
+      bot_(settings_.bot ? GameDefFor(settings_.game).makeBot(settings_.seed, settings_.botMiss) : nullptr) {}
 
 bool PlaySession::OpenTrace(std::string& error) {
     return settings_.tracePath.empty() || trace_.Open(settings_.tracePath, error);
@@ -24,18 +23,7 @@ bool PlaySession::BeforeFrame(long frame) {
     frame_ = frame;
     player_.ReleaseLastFrame();
     if (!player_.ApplyDue(frame)) return false;
-    if (settings_.bot && settings_.bouncer) {
-        const BouncerMove move = bouncerBot_.Decide();
-        engine::Input::SetAxis("Horizontal", move.horizontal);
-        if (move.jump) player_.PressButton("Jump");
-    } else if (settings_.bot) {
-        const BotAction action = bot_.Decide();
-        switch (action.kind) {
-            case BotAction::Kind::Tap: player_.Tap(action.pixel); break;
-            case BotAction::Kind::Press: action.target->OnPointerClick(); break;
-            case BotAction::Kind::None: break;
-        }
-    }
+    if (bot_) bot_->Act(player_);
     return true;
 }
 
@@ -47,15 +35,14 @@ void PlaySession::AfterFrame(long frame) {
 
 void PlaySession::Raised(const char* name, const double* args, int count) {
     if (std::strcmp(name, "OnGameOverStarted") == 0) ++gameOvers_;
-    if (settings_.bot) bot_.OnEvent(name);
+    if (bot_) bot_->OnEvent(name);
     trace_.Event(frame_, engine::Time::time(), name, args, count);
 }
 
 void PlaySession::Loaded(const std::string& scene) {
     trace_.Load(frame_, engine::Time::time(), scene);
     counter_.OnSceneLoaded();
-    bot_.OnSceneLoaded();
-    bouncerBot_.OnSceneLoaded();
+    if (bot_) bot_->OnSceneLoaded();
 }
 
 void PlaySession::Write(engine::LogLevel level, std::string_view text) {

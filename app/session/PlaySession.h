@@ -1,16 +1,17 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/session/Bot.h"
-#include "app/session/BouncerBot.h"
 #include "app/session/CreationCounter.h"
+#include "app/session/GameBot.h"
 #include "app/session/Script.h"
 #include "app/session/ScriptPlayer.h"
 #include "app/session/Summary.h"
 #include "app/session/TraceWriter.h"
+#include "content/Games.h"
 #include "engine/log/Log.h"
 
 namespace session {
@@ -19,8 +20,8 @@ namespace session {
 struct PlaySettings {
     std::vector<ScriptCommand> script;  // by frame, as ParseScript leaves them
     int tapFinger = 0;                  // the finger of script and bot taps
-    bool bot = false;                   // the bot plays
-    bool bouncer = false;               // the cloud-bouncer is played: its bot plays instead
+    content::GameId game = content::GameId::Step;  // whose bot plays
+    bool bot = false;                   // the game's bot plays
     std::uint64_t seed = 1;             // the bot's generator derives from it
     float botMiss = 0.0f;               // see BotSettings::missChance
     std::string tracePath;              // empty: no trace
@@ -70,8 +71,7 @@ private:
     TraceWriter trace_;
     CreationCounter counter_;
     ScriptPlayer player_;
-    Bot bot_;
-    BouncerBot bouncerBot_;
+    std::unique_ptr<GameBot> bot_;  // null unless the bot plays
     long frame_ = 0;
     int gameOvers_ = 0;
 };

@@ -136,8 +136,7 @@ bool Reader::ReadHeaders() {
     std::string v;
     long long whole = 0;
     if (!Header("game", v)) return false;
-    if (v != "step" && v != "bouncer") return Bad("game", v, "step or bouncer");
-    r.game = v;
+    if (!content::ParseGameId(v, r.game)) return Bad("game", v, content::GameNameChoice());
     if (!Header("scene", v)) return false;
     r.scene = v;
     if (!Header("seed", v)) return false;
@@ -271,7 +270,7 @@ std::string FormatReplay(const Replay& r) {
         out += '\n';
     };
     line({kReplayFirstLine});
-    line({"game ", r.game});
+    line({"game ", content::GameIdName(r.game)});
     line({"scene ", r.scene});
     line({"seed ", std::to_string(r.seed)});
     line({"dt ", FloatText(r.dt)});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/session/Script.h"
+#include "content/Games.h"
 #include "engine/ads/ShowResult.h"
 
 namespace session {
@@ -39,7 +40,7 @@ struct ReplayAdEnd {
 //   script
 //   <the run's own script, script lines, to the end of the file>
 struct Replay {
-    std::string game = "step";
+    content::GameId game = content::GameId::Step;
     std::string scene = "Game";
     std::uint64_t seed = 1;
     float dt = 1.0f / 40.0f;  // the usual frame's length in seconds

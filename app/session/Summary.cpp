@@ -1,27 +1,15 @@
 #include "app/session/Summary.h"
 
-#include <algorithm>
 #include <variant>
 
-#include "app/session/BouncerSummary.h"
+#include "app/session/GameDef.h"
 #include "app/session/JsonText.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
-#include "game/step/core/GameManager.h"
-#include "game/step/core/ItemType.h"
-#include "game/step/core/PlatformLogic.h"
-#include "game/step/player/PlayerManager.h"
 
 namespace session {
 namespace {
-
-void AppendIntOrNull(std::string& out, bool present, int value) {
-    if (present)
-        json::AppendInteger(out, value);
-    else
-        out += "null";
-}
 
 engine::Camera* MainCamera() {
     auto& scenes = engine::SceneManager::Current();
@@ -33,37 +21,15 @@ engine::Camera* MainCamera() {
 }  // namespace
 
 std::string SummaryJson(const RunCounts& counts) {
-    game::GameManager* gm = engine::FindObjectOfType<game::GameManager>();
-    // The score record is made in Awake; a manager that never woke has none.
-    const bool scored = gm && gm->SCORE.has_value() && gm->LIFE.has_value();
-
     std::string out = "{";
     json::AppendKey(out, "frames", true);
     json::AppendInteger(out, counts.frames);
-    json::AppendKey(out, "score");
-    AppendIntOrNull(out, scored, scored ? gm->GetPoint() : 0);
-    json::AppendKey(out, "best");
-    AppendIntOrNull(out, scored, scored ? gm->GestBestScore() : 0);
-    json::AppendKey(out, "last");
-    AppendIntOrNull(out, scored, scored ? gm->GestLastScore() : 0);
-    json::AppendKey(out, "lives");
-    AppendIntOrNull(out, scored, scored ? gm->GetLife() : 0);
-    // What GameManager::diamond() answers, read without its repair of a negative count, so
-    // that looking does not write the store.
-    json::AppendKey(out, "diamonds");
-    const int stored = engine::Preferences::Current().GetInt(game::ItemTypeKey(game::ItemType::DIAMOND), 0);
-    AppendIntOrNull(out, gm != nullptr, std::max(stored, 0));
-    json::AppendKey(out, "game_overs");
-    json::AppendInteger(out, counts.gameOvers);
+    for (const GameDef& game : GameDefs()) game.appendSummary(out, counts);
+    out += '}';
+    return out;
+}
 
-    json::AppendKey(out, "player");
-    if (const game::PlayerManager* player = engine::FindObjectOfType<game::PlayerManager>()) {
-        const engine::Vec3 p = player->transform().GetPosition();
-        const float xy[2] = {p.x, p.y};
-        json::AppendNumbers(out, xy, 2);
-    } else {
-        out += "null";
-    }
+void AppendCameraKey(std::string& out) {
     json::AppendKey(out, "camera");
     if (const engine::Camera* camera = MainCamera()) {
         const engine::Vec3 p = camera->transform().GetPosition();
@@ -72,16 +38,11 @@ std::string SummaryJson(const RunCounts& counts) {
     } else {
         out += "null";
     }
+}
 
-    int activePlatforms = 0;
-    if (gm)
-        for (const game::PlatformLogic* platform : gm->obstacleRectanglePrefabList)
-            activePlatforms += platform && platform->gameObject().activeInHierarchy();
-    json::AppendKey(out, "active_platforms");
-    json::AppendInteger(out, activePlatforms);
+void AppendObjectsAndPrefsKeys(std::string& out, const RunCounts& counts) {
     json::AppendKey(out, "objects_created_after_start");
     json::AppendInteger(out, static_cast<long long>(counts.objectsCreatedAfterStart));
-
     json::AppendKey(out, "prefs");
     out += '{';
     bool first = true;
@@ -96,9 +57,20 @@ std::string SummaryJson(const RunCounts& counts) {
             json::AppendString(out, std::get<std::string>(value));
     });
     out += '}';
-    AppendSceneAndBouncer(out);
-    out += '}';
-    return out;
+}
+
+void AppendSceneKeys(std::string& out) {
+    const engine::Scene* loaded = engine::SceneManager::Current().activeScene();
+    json::AppendKey(out, "scene");
+    if (loaded)
+        json::AppendString(out, loaded->name());
+    else
+        out += "null";
+    json::AppendKey(out, "build_index");
+    if (loaded && loaded->buildIndex() >= 0)
+        json::AppendInteger(out, loaded->buildIndex());
+    else
+        out += "null";
 }
 
 }  // namespace session

@@ -15,21 +15,9 @@
 namespace web {
 namespace {
 
-session::PlaySettings PlaySettingsFor(const WebOptions& options, const session::ParsedReplay* parsed) {
-    const session::Replay* replay = parsed ? &parsed->replay : nullptr;
-    session::PlaySettings settings;
-    settings.seed = options.seed;
-    settings.bouncer = options.game == content::GameId::Bouncer;
-    if (replay) {
-        settings.script = parsed->commands;
-        settings.tapFinger = replay->tapFinger;
-        settings.bot = replay->bot;
-        settings.bouncer = replay->game == "bouncer";
-        settings.seed = replay->seed;
-        settings.botMiss = replay->botMiss;
-    }
-    if (options.test) settings.tracePath = WebSession::kTracePath;
-    settings.flush = session::TraceWriter::Flush::EveryFrame;
+session::PlaySettings PlaySettingsFor(session::OpenedRun& run) {
+    session::PlaySettings settings = session::PlaySettingsFor(run, 0, session::TraceWriter::Flush::EveryFrame);
+    if (run.spec.test) settings.tracePath = WebSession::kTracePath;
     return settings;
 }
 
@@ -41,18 +29,20 @@ int RunScore() {
 
 }  // namespace
 
-WebSession::WebSession(const WebOptions& options, const session::ParsedReplay* replay)
-    : options_(options), play_(PlaySettingsFor(options, replay)), log_(play_),
-      controls_(options.controls && options.game == content::GameId::Bouncer && !replay),
-      replay_(replay ? &replay->replay : nullptr) {}
+WebSession::WebSession(session::OpenedRun& run)
+    : spec_(run.spec),
+      play_(PlaySettingsFor(run)),
+      log_(play_),
+      controls_(run.spec.controls && content::Game(run.spec.game).onScreenControls && !run.replay),
+      replay_(run.replay ? &*run.replay : nullptr) {}
 
 bool WebSession::OpenTrace(std::string& error) { return play_.OpenTrace(error); }
 
 void WebSession::StartRecording(const std::string& scene, platform::web::WebFrontEnd& frontEnd) {
     session::Replay start;
-    start.game = content::GameIdName(options_.game);
+    start.game = spec_.game;
     start.scene = scene;
-    start.seed = options_.seed;
+    start.seed = spec_.seed;
     start.adsReady = frontEnd.core().ads().IsReady();
     start.tapFinger = kScriptFinger;
     start.prefs = session::StoreDocument(frontEnd.preferences());

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "app/session/EngineHooks.h"
+#include "app/session/OpenRun.h"
 #include "app/session/PlaySession.h"
 #include "app/session/Replay.h"
 #include "app/session/ReplayPlayback.h"
 #include "app/session/ReplayRecorder.h"
 #include "app/web/RunKeeper.h"
 #include "app/web/TouchControls.h"
-#include "content/Scenes.h"
 #include "engine/input/Input.h"
 #include "platform/common/GameHooks.h"
 
@@ -19,18 +19,6 @@ class WebFrontEnd;
 }
 
 namespace web {
-
-// What the page's game starts with (from the page's query: ?test=1, ?seed=N, ?game=NAME,
-// ?scene=NAME, ?controls=1, ?speed=N, and a #run= fragment).
-struct WebOptions {
-    bool test = false;        // offer the read-only test hook (summary and trace)
-    std::uint64_t seed = 1;   // the engine's random seed
-    content::GameId game = content::GameId::Step;
-    std::string scene;        // the scene to start in; empty (or not the game's): its first
-    bool controls = false;    // the page has touch: the cloud-bouncer's on-screen controls
-    std::string runLink;      // "#run=...": watch that run instead of playing
-    int speed = 1;            // watching: game frames a display frame, 1, 2, 4 or 8
-};
 
 // The game's side of the browser front end. It answers the front end's pause and resume with
 // the game's and runs the frames through a play session, as both executables do. With the test
@@ -48,13 +36,14 @@ public:
     // Taps of a replay's script and bot use this finger (the page's fingers and keys have theirs).
     static constexpr int kScriptFinger = 12;
 
-    // `replay`: the run to watch instead of playing (it must outlive the session).
-    explicit WebSession(const WebOptions& options, const session::ParsedReplay* replay = nullptr);
+    // `run`: the page's run (session::PageFlags()), its commands moved in; with a replay (a #run=
+    // link) the viewer watches it. `run` must outlive the session.
+    explicit WebSession(session::OpenedRun& run);
 
     // Opens the trace in test mode; false (and `error`) when it cannot be written.
     bool OpenTrace(std::string& error);
     session::PlaySession& play() { return play_; }
-    bool test() const { return options_.test; }
+    bool test() const { return spec_.test; }
     TouchControls& controls() { return controls_; }
 
     // Once the front end stands and before the scene loads: record the run that starts in
@@ -90,7 +79,7 @@ private:
     void ButtonDown(std::string_view name) override;
     void ButtonUp(std::string_view name) override;
 
-    WebOptions options_;
+    const session::RunSpec& spec_;
     session::PlaySession play_;
     session::LogCapture log_;
     TouchControls controls_;

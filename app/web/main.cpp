@@ -6,17 +6,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/session/ContentAssets.h"
-#include "app/session/ContentScenes.h"
 #include "app/session/EngineHooks.h"
+#include "app/session/OpenRun.h"
+#include "app/session/RunFlags.h"
 #include "app/session/RunLink.h"
 #include "app/session/ScriptPlayer.h"
 #include "app/web/PageLoop.h"
 #include "app/web/WebSession.h"
-#include "content/Scenes.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
@@ -34,39 +35,7 @@ std::unique_ptr<platform::web::WebFrontEnd> g_frontEnd;
 std::unique_ptr<session::EngineHooks> g_hooks;
 std::unique_ptr<web::PageLoop> g_loop;
 std::string g_reply;  // what the last test-hook call returned, kept for the page to read
-session::ParsedReplay g_replay;  // the run a #run= link carries, while it is watched
-
-// The page passes its query as arguments: --test, --seed N, --game NAME, --scene NAME,
-// --controls, --speed N, and its fragment as --run "#run=...". A game other than "step" or
-// "bouncer" is the step game; a speed other than 1, 2, 4 or 8 is 1.
-web::WebOptions ParseArguments(int argc, char** argv) {
-    web::WebOptions options;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--test") == 0) options.test = true;
-        if (std::strcmp(argv[i], "--controls") == 0) options.controls = true;
-        if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) options.seed = std::strtoull(argv[++i], nullptr, 10);
-        if (std::strcmp(argv[i], "--game") == 0 && i + 1 < argc && !content::ParseGameId(argv[++i], options.game))
-            options.game = content::GameId::Step;
-        if (std::strcmp(argv[i], "--scene") == 0 && i + 1 < argc) options.scene = argv[++i];
-        if (std::strcmp(argv[i], "--run") == 0 && i + 1 < argc) options.runLink = argv[++i];
-        if (std::strcmp(argv[i], "--speed") == 0 && i + 1 < argc) {
-            const int speed = std::atoi(argv[++i]);
-            options.speed = speed == 2 || speed == 4 || speed == 8 ? speed : 1;
-        }
-    }
-    return options;
-}
-
-// The scene asked for when the game's build list has it, else the game's first.
-std::string StartScene(const web::WebOptions& options) {
-    const char* first = content::FirstScene(options.game);
-    if (options.scene.empty() || engine::SceneManager::Current().IsRegistered(options.scene)) {
-        return options.scene.empty() ? first : options.scene;
-    }
-    std::fprintf(stderr, "stepfall: no scene named '%s' in the game '%s': starting at '%s'\n", options.scene.c_str(),
-                 content::GameIdName(options.game), first);
-    return first;
-}
+std::optional<session::OpenedRun> g_run;  // the page's run, for the page's life
 
 }  // namespace
 
@@ -183,38 +152,43 @@ int RefuseLink(const std::string& reason) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    web::WebOptions options = ParseArguments(argc, argv);
-    const bool watching = !options.runLink.empty();
-    if (watching) {
-        // The link sets the run; the page's query only its speed and the test hook.
-        g_replay = session::ReadRunLink(options.runLink);
-        if (!g_replay.ok()) return RefuseLink(g_replay.error);
-        content::ParseGameId(g_replay.replay.game, options.game);
-        options.scene = g_replay.replay.scene;
-        options.seed = g_replay.replay.seed;
+    // The page passes its query as --key=value arguments, its #run= fragment as --run and
+    // --controls on a touch device: a bad value is reported and its default used, as a page's
+    // address is not the player's to fix.
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    session::ParsedRunSpec parsed = session::ParseRunSpec(args, session::PageFlags());
+    for (const std::string& warning : parsed.warnings) std::fprintf(stderr, "%s\n", warning.c_str());
+    // A link sets the run; the page's query only its speed and the test hook.
+    std::optional<session::ParsedReplay> link;
+    if (!parsed.spec.runLink.empty()) {
+        link = session::ReadRunLink(parsed.spec.runLink);
+        if (!link->ok()) return RefuseLink(link->error);
     }
-    g_session = std::make_unique<web::WebSession>(options, watching ? &g_replay : nullptr);
+    session::OpenedRun& run =
+        g_run.emplace(session::OpenRun(std::move(parsed.spec), session::PageFlags(), link ? &*link : nullptr));
+    // The page has no files to read: a watched run's scene missing from its game is all that can fail.
+    if (!run.ok()) return RefuseLink("its run starts in a scene this game does not have");
+    for (const std::string& warning : run.warnings) std::fprintf(stderr, "%s\n", warning.c_str());
+    const bool watching = run.replay.has_value();
+    g_session = std::make_unique<web::WebSession>(run);
     std::string error;
     if (!g_session->OpenTrace(error)) std::fprintf(stderr, "stepfall: trace: %s\n", error.c_str());
     platform::web::WebFrontEndDef def;
-    def.core.escapePauses = options.game != content::GameId::Bouncer;  // the cloud-bouncer's screens take Escape for "back"
+    def.core.escapePauses = content::Game(run.spec.game).escapePauses;
     def.core.watchOnly = watching;
-    def.core.speed = options.speed;
-    g_engine = std::make_unique<engine::Engine>(options.seed);
+    def.core.speed = run.spec.speed;
+    g_engine = std::make_unique<engine::Engine>(run.spec.seed);
     g_frontEnd = std::make_unique<platform::web::WebFrontEnd>(def, session::ContentArt(), session::ContentSynth());
-    g_loop = std::make_unique<web::PageLoop>(*g_frontEnd, *g_engine, *g_session, watching ? g_replay.replay.frames : -1);
+    g_loop = std::make_unique<web::PageLoop>(*g_frontEnd, *g_engine, *g_session, run.spec.frames);
     // The engine stands now: the session observes it for the page's life.
     g_hooks = std::make_unique<session::EngineHooks>(g_session->play());
-    session::RegisterContentScenes(content::GameIdName(options.game));
-    const std::string scene = StartScene(options);
     if (watching) {
-        if (scene != options.scene) return RefuseLink("its run starts in a scene this game does not have");
-        engine::Application::SetEditor(g_replay.replay.dev);
+        engine::Application::SetEditor(run.spec.dev);
         g_session->StartReplay(*g_frontEnd);
     } else {
-        g_session->StartRecording(scene, *g_frontEnd);
+        g_session->StartRecording(run.spec.scene, *g_frontEnd);
     }
-    if (!engine::SceneManager::Current().LoadSceneNow(scene)) return 1;
+    if (!engine::SceneManager::Current().LoadSceneNow(run.spec.scene)) return 1;
     session::PreloadClips();
     g_loop->Start();
     return 0;

@@ -15,7 +15,7 @@ namespace {
 
 Replay FullReplay() {
     Replay r;
-    r.game = "bouncer";
+    r.game = content::GameId::Bouncer;
     r.scene = "Dusk";
     r.seed = 18446744073709551615ull;
     r.dt = 1.0f / 60.0f;

@@ -11,7 +11,7 @@
 
 #include "app/session/ContentScenes.h"
 #include "app/session/ContentAssets.h"
-#include "app/session/Bot.h"
+#include "app/session/step/Bot.h"
 #include "engine/events/EventRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"

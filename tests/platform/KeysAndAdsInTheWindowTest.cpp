@@ -59,7 +59,8 @@ protected:
     }
     int Pref(const char* key) { return fe_->preferences().GetInt(key, -1); }
 
-    desktop::DesktopSession session_{desktop::DesktopOptions{}, {}};
+    session::OpenedRun run_;
+    desktop::DesktopSession session_{run_};
     std::unique_ptr<GameFrontEnd> fe_;
     std::unique_ptr<platform::FrameStep> step_;
     game::CanvasManager* canvas = nullptr;

@@ -48,9 +48,9 @@ TEST(ReplayRecord, ADesktopRunReplaysHeadlessToTheSameSummary) {
     std::string summary;
     std::string text;
     {
-        desktop::DesktopOptions options;
-        options.bot = true;
-        desktop::DesktopSession game(options, {});
+        session::OpenedRun run;
+        run.spec.bot = true;
+        desktop::DesktopSession game(run);
         auto frontEnd = MakeGameFrontEnd(540, 960, true);
         ASSERT_TRUE(frontEnd->ok()) << frontEnd->error();
         const session::EngineHooks hooks(game.play());
@@ -119,7 +119,9 @@ TEST(ReplayRecord, GameOverTheEndAndTheKeyWriteTheirFiles) {
     const std::string folder = dir / "replays";  // made by the first save
     const std::string lastRun = folder + "/" + desktop::DesktopSession::kLastRun;
     const char* script = "40 tap 100 900\n";  // the wall catches the idle player after this jump
-    desktop::DesktopSession game(desktop::DesktopOptions{}, session::ParseScript(script).commands);
+    session::OpenedRun run;
+    run.commands = session::ParseScript(script).commands;
+    desktop::DesktopSession game(run);
     auto frontEnd = MakeGameFrontEnd(540, 960, false);
     ASSERT_TRUE(frontEnd->ok());
     const session::EngineHooks hooks(game.play());
@@ -176,7 +178,8 @@ TEST(ReplayRecord, StartingARecordingRemovesTheTemporariesOfKilledWindows) {
                                            "notes.txt.tmp-" + gone, "last-run.replay"};
     for (const auto& name : removed) std::ofstream(folder + "/" + name) << "x";
     for (const auto& name : kept) std::ofstream(folder + "/" + name) << "x";
-    desktop::DesktopSession game(desktop::DesktopOptions{}, {});
+    session::OpenedRun run;
+    desktop::DesktopSession game(run);
     auto frontEnd = MakeGameFrontEnd(540, 960, false);
     ASSERT_TRUE(frontEnd->ok());
     const session::EngineHooks hooks(game.play());

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/session/ContentAssets.h"
+#include "app/session/step/Bot.h"
 #include "engine/Engine.h"
-#include "app/session/Bot.h"
 #include "app/session/ContentScenes.h"
 #include "engine/events/EventRegistry.h"
 #include "engine/input/Input.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/DesktopOptions.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/PrefsLocation.h"
 #include "platform/sdl/UrlOpener.h"
@@ -58,63 +57,6 @@ TEST(PrefsLocation, FollowsTheXdgDataDirectory) {
     EXPECT_EQ(PrefsPathFrom("relative/dir", "/home/ann"), "/home/ann/.local/share/stepfall/prefs.json")
         << "a relative XDG_DATA_HOME is invalid";
     EXPECT_EQ(PrefsPathFrom(nullptr, nullptr), "");
-}
-
-desktop::ParsedDesktopOptions Parse(std::vector<std::string> args) { return desktop::ParseDesktopOptions(args); }
-
-TEST(DesktopOptions, DefaultsAndEveryFlag) {
-    const desktop::DesktopOptions d = Parse({}).options;
-    EXPECT_EQ(d.width, 540);
-    EXPECT_EQ(d.height, 960);
-    EXPECT_FALSE(d.fullscreen);
-    EXPECT_TRUE(d.ads);
-    EXPECT_EQ(d.frames, -1);
-    EXPECT_EQ(d.seed, 1u);
-    EXPECT_EQ(d.scene, "Game");
-
-    const auto p = Parse({"--window", "720x1280", "--fullscreen", "--prefs", "/tmp/p.json", "--ads", "off",
-                          "--screenshot=/tmp/s.png", "--frames", "90", "--script", "s.txt", "--seed", "7",
-                          "--trace", "t.jsonl", "--bot", "--mute"});
-    ASSERT_TRUE(p.ok()) << p.error;
-    const desktop::DesktopOptions& o = p.options;
-    EXPECT_EQ(o.width, 720);
-    EXPECT_EQ(o.height, 1280);
-    EXPECT_TRUE(o.fullscreen);
-    EXPECT_EQ(o.prefsPath, "/tmp/p.json");
-    EXPECT_FALSE(o.ads);
-    EXPECT_EQ(o.screenshotPath, "/tmp/s.png");
-    EXPECT_EQ(o.frames, 90);
-    EXPECT_EQ(o.scriptPath, "s.txt");
-    EXPECT_EQ(o.seed, 7u);
-    EXPECT_EQ(o.tracePath, "t.jsonl");
-    EXPECT_TRUE(o.bot);
-    EXPECT_FALSE(o.audio);
-    EXPECT_EQ(o.speed, 1);
-
-    for (const char* speed : {"1", "7", "16"}) {
-        const auto r = Parse({"--replay", "run.replay", "--speed", speed});
-        ASSERT_TRUE(r.ok()) << r.error;
-        EXPECT_EQ(r.options.speed, std::stoi(speed));
-    }
-}
-
-TEST(DesktopOptions, BadCommandLinesAreRefused) {
-    const std::vector<std::vector<std::string>> bad = {
-        {"--window", "540"},      {"--window", "0x960"},      {"--window", "x960"}, {"--ads", "maybe"},
-        {"--frames", "0"},        {"--frames", "-3"},         {"--seed", "-1"},     {"--screenshot", "a.png"},
-        {"--prefs"},              {"--prefs", ""},            {"--fullscreen=yes"}, {"--colour", "red"},
-        {"screenshot.png"},
-        {"--replay", "r.replay", "--speed", "0"},   {"--replay", "r.replay", "--speed", "17"},
-        {"--replay", "r.replay", "--speed", "2.5"}, {"--replay", "r.replay", "--speed", "fast"},
-        {"--replay", "r.replay", "--speed"},        {"--speed", "4"},
-    };
-    for (const auto& args : bad) {
-        std::string line;
-        for (const auto& a : args) line += a + " ";
-        const auto parsed = Parse(args);
-        EXPECT_FALSE(parsed.ok()) << line;
-        EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << "one line: " << parsed.error;
-    }
 }
 
 }  // namespace

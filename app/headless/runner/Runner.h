@@ -1,15 +1,10 @@
 #pragma once
 #include <span>
 #include <string>
-#include <vector>
 
-#include "app/headless/runner/RunnerOptions.h"
-#include "app/session/Replay.h"
-#include "app/session/Script.h"
+#include "app/session/OpenRun.h"
 
 namespace runner {
-
-using session::ScriptCommand;
 
 // What a run printed and how it ended.
 struct RunResult {
@@ -22,16 +17,12 @@ struct RunResult {
 // Everything stepfall-headless does, given the arguments after the program name.
 RunResult RunHeadless(std::span<const std::string> args);
 
-// One run with its options read and its script parsed (commands by frame, as ParseScript
-// leaves them). It owns the engine for its duration: it builds a fresh one, loads the scene,
-// runs the frames and tears everything down again, leaving no observer, sink or handler behind.
-// With `replay`, its store, screen sizes, frame lengths and ad outcomes (the options and script
-// already taken from it, see OptionsForReplay).
-RunResult Run(const RunnerOptions& options, std::vector<ScriptCommand> script,
-              const session::Replay* replay = nullptr);
+// One opened run (session::OpenRun), its commands moved into the run. It owns the engine for its duration: it builds a fresh
+// one, loads the scene, runs the frames and tears everything down again, leaving no observer,
+// sink or handler behind. A replay gives its store, screen sizes, frame lengths and ad outcomes.
+RunResult Run(session::OpenedRun run);
 
-// The options of a run that plays `replay`, keeping the trace and dumps of `given`.
-RunnerOptions OptionsForReplay(const session::Replay& replay, const RunnerOptions& given);
-
+// The --help text.
+const char* UsageText();
 
 }  // namespace runner

@@ -1,4 +1,6 @@
-#include "app/session/Bot.h"
+#include "app/session/step/Bot.h"
+
+#include "app/session/ScriptPlayer.h"
 
 #include <algorithm>
 #include <concepts>
@@ -210,6 +212,15 @@ bool Bot::GameOver() const {
 }
 
 float Bot::Reaction() { return random_.Range(settings_.reactionMin, settings_.reactionMax); }
+
+void Bot::Act(ScriptPlayer& input) {
+    const BotAction action = Decide();
+    switch (action.kind) {
+        case BotAction::Kind::Tap: input.Tap(action.pixel); break;
+        case BotAction::Kind::Press: action.target->OnPointerClick(); break;
+        case BotAction::Kind::None: break;
+    }
+}
 
 BotAction Bot::DecideStep(double now) {
     if (readyAt_ < 0.0) readyAt_ = now + Reaction();

@@ -3,7 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/session/BotRandom.h"
+#include "app/session/GameBot.h"
+#include "app/session/step/BotRandom.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vec2.h"
 #include "game/step/core/StepGeometry.h"
@@ -49,16 +50,16 @@ struct BotAction {
 //
 // Without a GameManager or a PlayerManager (or without their flags) it cannot look or wait,
 // and only taps, once per reaction time.
-class Bot {
+class Bot final : public GameBot {
 public:
     explicit Bot(std::uint64_t seed, BotSettings settings = {});
 
-    // A scene was loaded: forget the old one's objects.
-    void OnSceneLoaded();
-    // Every event raise of the run, by name.
-    void OnEvent(std::string_view name);
+    void OnSceneLoaded() override;
+    void OnEvent(std::string_view name) override;
     // Looks at the scene between frames and says what to do before the next one.
     BotAction Decide();
+    // Does what Decide says: a tap through `input`, a press with no touch.
+    void Act(ScriptPlayer& input) override;
 
     int taps() const { return taps_; }
     int presses() const { return presses_; }

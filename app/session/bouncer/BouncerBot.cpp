@@ -1,4 +1,7 @@
-#include "app/session/BouncerBot.h"
+#include "app/session/bouncer/BouncerBot.h"
+
+#include "app/session/ScriptPlayer.h"
+#include "engine/input/Input.h"
 
 #include <cmath>
 
@@ -87,6 +90,12 @@ BouncerMove BouncerBot::Decide() {
         sinceJump_ = 0;
     }
     return move;
+}
+
+void BouncerBot::Act(ScriptPlayer& input) {
+    const BouncerMove move = Decide();
+    engine::Input::SetAxis("Horizontal", move.horizontal);
+    if (move.jump) input.PressButton("Jump");
 }
 
 }  // namespace session

@@ -1,4 +1,4 @@
-#include "app/session/BouncerSummary.h"
+#include "app/session/bouncer/BouncerSummary.h"
 
 #include "app/session/JsonText.h"
 #include "engine/animation/Animator.h"
@@ -10,18 +10,8 @@
 
 namespace session {
 
-void AppendSceneAndBouncer(std::string& out) {
-    const engine::Scene* loaded = engine::SceneManager::Current().activeScene();
-    json::AppendKey(out, "scene");
-    if (loaded)
-        json::AppendString(out, loaded->name());
-    else
-        out += "null";
-    json::AppendKey(out, "build_index");
-    if (loaded && loaded->buildIndex() >= 0)
-        json::AppendInteger(out, loaded->buildIndex());
-    else
-        out += "null";
+void AppendBouncerSummary(std::string& out, const RunCounts&) {
+    AppendSceneKeys(out);
 
     json::AppendKey(out, "bouncer");
     const game::PlayerController* player = engine::FindObjectOfType<game::PlayerController>();

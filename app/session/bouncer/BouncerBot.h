@@ -1,4 +1,5 @@
 #pragma once
+#include "app/session/GameBot.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -20,13 +21,14 @@ struct BouncerMove {
 // toward the exit (the level-change trigger, or in the forest the lamp the fur fly waits for),
 // jumps when the ground ends or a wall rises in front of it, and uses the mid-air jump when it
 // is falling with nothing under it. Without a PlayerController it does nothing.
-class BouncerBot {
+class BouncerBot final : public GameBot {
 public:
     static constexpr int kPressGap = 6;  // frames between two jump presses, at least
 
-    // A scene was loaded: forget the old one's objects.
-    void OnSceneLoaded();
+    void OnSceneLoaded() override;
     BouncerMove Decide();
+    // Does what Decide says: the axis set, the jump pressed through `input`.
+    void Act(ScriptPlayer& input) override;
 
 private:
     void Scan();
