@@ -29,16 +29,18 @@ void TearDown(detail::EngineState& s) {
 
 }  // namespace
 
-Engine::Engine(std::uint64_t seed) {
+Engine::Engine(std::uint64_t seed) : state_(std::make_unique<detail::EngineState>()) {
+    // What was built while no engine ran (or by an engine still standing) goes first, while
+    // the state it lives in still answers.
     TearDown(detail::State());
-    detail::ReplaceState();
+    detail::Run(*state_);
     Random::Seed(seed);
-    SyncRoutineClock(detail::State());
+    SyncRoutineClock(*state_);
 }
 
 Engine::~Engine() {
     TearDown(detail::State());
-    detail::ReplaceState();
+    detail::StopRunning();  // a fresh dormant state answers before this one is destroyed
 }
 
 void Engine::Frame(float delta) {

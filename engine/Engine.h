@@ -1,10 +1,20 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 namespace engine {
 
+namespace detail {
+struct EngineState;
+}
+
 // The engine's frame driver: one instance runs the game (the desktop front end, the headless
-// runner or a test). Constructing it resets every engine service to a clean start.
+// runner or a test). It owns everything the engine keeps while it runs (detail::EngineState:
+// scenes, physics, time, input, the random generator, the screen's size, the installed
+// services), made fresh when it is constructed; the static facades (SceneManager::Current(),
+// Time, Input, Screen, Random, ...) answer from it while it lives. One engine runs at a time:
+// constructing one empties the state that answered before (the dormant one between engines),
+// and once it is destroyed a fresh dormant state answers.
 //
 // One frame, in this order (Frame):
 //   1. time advances (delta clamped to Time::maximumDeltaTime, times the time scale; real
@@ -30,6 +40,9 @@ public:
     void Frame(float delta);
     // Sends the quit notification to every live component.
     void Quit();
+
+private:
+    std::unique_ptr<detail::EngineState> state_;
 };
 
 }  // namespace engine

@@ -4,10 +4,7 @@ namespace engine::detail {
 namespace {
 
 // Never freed at exit: objects that outlive static destruction (templates) still report here.
-EngineState*& Slot() {
-    if (!g_state) g_state = new EngineState();
-    return g_state;
-}
+EngineState* g_dormant = nullptr;
 
 }  // namespace
 
@@ -15,15 +12,29 @@ EngineState* g_state = nullptr;
 
 EngineState::EngineState() = default;
 
-EngineState& DormantState() { return *Slot(); }
+namespace {
 
-// The new state is in place before the old one goes, so that what the old one's members do as
-// they are destroyed (a store checking whether it is the current one) finds a state. The
-// caller has emptied the old one's scenes first.
-void ReplaceState() {
-    EngineState*& slot = Slot();
-    EngineState* old = slot;
-    slot = new EngineState();
+void Answer(EngineState& state) {
+    g_state = &state;
+    Screen::Follow(&state.screen);
+}
+
+}  // namespace
+
+EngineState& DormantState() {
+    if (!g_dormant) g_dormant = new EngineState();
+    Answer(*g_dormant);
+    return *g_dormant;
+}
+
+void Run(EngineState& state) { Answer(state); }
+
+// The new dormant state is in place before the old one goes, so that what the old one's
+// members do as they are destroyed finds a state.
+void StopRunning() {
+    EngineState* old = g_dormant;
+    g_dormant = new EngineState();
+    Answer(*g_dormant);
     delete old;
 }
 

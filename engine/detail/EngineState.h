@@ -9,6 +9,7 @@
 #include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/random/Random.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -23,10 +24,10 @@ class CanvasScaler;
 namespace detail {
 
 // Everything the engine keeps while it runs, in one place: the static facades the game calls
-// (SceneManager::Current(), Time, Input, Physics2D, the tween service, Preferences, VideoAds,
-// AudioBackend, Application, ...) all read and write this. Engine's constructor creates a
-// fresh one and its destructor destroys it, the way a graphics library keeps one state struct
-// behind its setup and shutdown calls.
+// (SceneManager::Current(), Time, Input, Screen, Random, Physics2D, the tween service,
+// Preferences, VideoAds, AudioBackend, Application, ...) all read and write the running one.
+// Each Engine owns one, made fresh with it and destroyed with it, the way a graphics library
+// keeps one state struct behind its setup and shutdown calls.
 //
 // Between engines (before the first, after the last) a dormant state answers in its place, so
 // that code outside a running engine (scene and template registration, a test that builds
@@ -46,6 +47,8 @@ struct EngineState {
     TweenService ownTweens;
     TimeState time;
     Input::State input;
+    Screen::State screen;
+    Random::State random;
     ApplicationState application;
     std::vector<Canvas*> enabledCanvases;
     std::vector<CanvasScaler*> canvasScalers;
@@ -62,16 +65,20 @@ struct EngineState {
     SimulatedAdService simulatedAds;
 };
 
-// The running engine's state (or the dormant one). Inline: every facade call goes through it.
+// The state that answers: the running engine's, or the dormant one. Inline: every facade call
+// goes through it.
 extern EngineState* g_state;  // null until the first use or the first engine
-EngineState& DormantState();  // makes the state on first use
+EngineState& DormantState();  // makes the dormant state on first use and has it answer
 inline EngineState& State() {
     EngineState* state = g_state;
     return state ? *state : DormantState();
 }
-// Engine setup and shutdown: puts a fresh state in place and destroys the old one, whose
-// scenes the caller has emptied.
-void ReplaceState();
+// Engine setup: `state` (the engine's own, fresh) answers from now on. The caller has emptied
+// the scenes of the state that answered before.
+void Run(EngineState& state);
+// Engine shutdown: a fresh dormant state answers from now on, so nothing the engine's game
+// changed reaches what runs next; the engine's own state is destroyed after this.
+void StopRunning();
 
 }  // namespace detail
 }  // namespace engine

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+Screen::State& Screen::FirstUse() { return detail::State().screen; }
+
 Input::State& Input::S() { return detail::State().input; }
 
 Touch* Input::Find(int fingerId) {

@@ -20,21 +20,32 @@ struct Touch {
     Vec2 position;
 };
 
-// The screen in pixels; set by the backend (window size, or the headless setting).
+// The screen in pixels; set by the backend (window size, or the headless setting). Part of the
+// running engine's state: a new engine starts at 1080x1920 until its backend sets the size.
 class Screen {
 public:
-    static int width() { return s_width; }
-    static int height() { return s_height; }
-    static void SetSize(int width, int height) {
-        s_width = width;
-        s_height = height;
-    }
+    // The size, part of the engine's state.
+    struct State {
+        int width = 1080;
+        int height = 1920;
+    };
+
+    static int width() { return Current().width; }
+    static int height() { return Current().height; }
+    static void SetSize(int width, int height) { Current() = {width, height}; }
+
+    // The answering state's size, as engine/detail/EngineState.cpp points it whenever another
+    // state starts answering. Read on every visibility test, so one load rather than a call.
+    static void Follow(State* size) { s_current = size; }
 
 private:
-    static inline int s_width = 1080;
-    static inline int s_height = 1920;
+    static State& Current() {
+        State* size = s_current;
+        return size ? *size : FirstUse();
+    }
+    static State& FirstUse();  // before any state answered: makes the dormant one
+    static inline State* s_current = nullptr;
 };
-
 // Hears, in order, what a backend queues or sets for the next frame (a recorder of the
 // player's input). The engine's own re-queueing (an up held over to the next frame) is not told.
 class InputObserver {

@@ -1,21 +1,26 @@
 #include "engine/random/Random.h"
 
+#include "engine/detail/EngineState.h"
+
 namespace engine {
 namespace {
-std::uint64_t g_state = 0x853c49e6748fea9bULL;
 constexpr std::uint64_t kIncrement = 0xda3e39cb94b95bdbULL;
 }  // namespace
 
+// Inline here: the generator is drawn from in hot loops, and only this file reaches its state.
+inline Random::State& Random::S() { return detail::State().random; }
+
 void Random::Seed(std::uint64_t seed) {
-    g_state = 0;
+    S().value = 0;
     NextU32();
-    g_state += seed;
+    S().value += seed;
     NextU32();
 }
 
 std::uint32_t Random::NextU32() {
-    const std::uint64_t old = g_state;
-    g_state = old * 6364136223846793005ULL + kIncrement;
+    std::uint64_t& state = S().value;
+    const std::uint64_t old = state;
+    state = old * 6364136223846793005ULL + kIncrement;
     const auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
     const auto rot = static_cast<std::uint32_t>(old >> 59u);
     return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));

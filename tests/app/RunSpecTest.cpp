@@ -193,6 +193,14 @@ TEST(RunSpec, APagesBadQueryValueIsReportedAndItsDefaultUsed) {
     EXPECT_EQ(bad.spec.scene, "Game");
     // A later good value replaces the default, as a flag given twice keeps the last.
     EXPECT_EQ(Page({"--seed=x", "--seed=5"}).spec.seed, 5u);
+    // Watching a run link: the fragment, and the speed button's steps only.
+    const auto watch = Page({"--speed=4", "--run=#run=abc"});
+    EXPECT_EQ(watch.spec.speed, 4);
+    EXPECT_EQ(watch.spec.runLink, "#run=abc");
+    const auto fast = Page({"--speed=16"});
+    EXPECT_EQ(fast.spec.speed, 1);
+    EXPECT_EQ(fast.warnings,
+              (std::vector<std::string>{"stepfall: ?speed: '16' is not 1, 2, 4 or 8 (the default is used)"}));
 }
 
 class OpenRunTest : public ::testing::Test {
@@ -274,6 +282,27 @@ TEST_F(OpenRunTest, InputsAreCheckedBeforeAnythingIsWritten) {
         const session::OpenedRun run = Open(c.args, c.desktop ? session::DesktopFlags() : session::RunnerFlags());
         EXPECT_EQ(run.error, c.message);
     }
+}
+
+// A run link sets the page's run as a replay file sets the runner's; its scene is never
+// swapped for another (the run would not be the one recorded).
+TEST_F(OpenRunTest, APagesRunLinkSetsTheRunAndItsSceneMustExist) {
+    session::ParsedReplay link;
+    link.replay.game = content::GameId::Bouncer;
+    link.replay.scene = "SkyClouds";
+    link.replay.seed = 5;
+    link.replay.frames = 300;
+    session::ParsedReplay copy = link;
+    const session::OpenedRun run = session::OpenRun(Page({"--seed=9", "--speed=2"}).spec, session::PageFlags(), &copy);
+    ASSERT_TRUE(run.ok()) << run.error;
+    EXPECT_EQ(run.spec.seed, 5u);
+    EXPECT_EQ(run.spec.scene, "SkyClouds");
+    EXPECT_EQ(run.spec.frames, 300);
+    EXPECT_EQ(run.spec.speed, 2);
+    ASSERT_TRUE(run.replay.has_value());
+
+    link.replay.scene = "Game";
+    EXPECT_FALSE(session::OpenRun(Page({}).spec, session::PageFlags(), &link).ok());
 }
 
 TEST_F(OpenRunTest, APageStartsAnUnknownSceneAtTheGamesFirst) {
