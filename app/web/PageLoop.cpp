@@ -40,6 +40,8 @@ void PageLoop::ReportWatch() const {
 bool PageLoop::AnimationFrame(double nowMs) {
     if (over_) return false;
     platform::FrontEndCore& core = frontEnd_.core();
+    // Awake while the game asks for it (a run in play), never while paused or hidden.
+    frontEnd_.KeepScreenOn(!core.paused() && !core.hidden() && engine::Application::keepScreenOn());
     ReportWatch();
     if (core.paused() || core.hidden()) {
         wholeFrames_.Restart();
@@ -66,6 +68,7 @@ bool PageLoop::AnimationFrame(double nowMs) {
         }
         // The game is over for good: the quit notification, the last save; the page stays as it is.
         over_ = true;
+        frontEnd_.KeepScreenOn(false);
         engine_.Quit();
         core.Save();
         return false;

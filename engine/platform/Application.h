@@ -12,6 +12,13 @@ public:
     virtual bool Open(std::string_view url) = 0;
 };
 
+// Makes the device vibrate (a phone's short buzz); a front end on a device with one sets it.
+class Vibrator {
+public:
+    virtual ~Vibrator() = default;
+    virtual void Vibrate(int milliseconds) = 0;
+};
+
 struct ApplicationState {
     int targetFrameRate = -1;  // frames per second; -1 = platform default
     int vSyncCount = 1;
@@ -21,6 +28,8 @@ struct ApplicationState {
     bool quitRequested = false;
     LinkOpener* linkOpener = nullptr;
     std::string lastURL;
+    Vibrator* vibrator = nullptr;
+    bool keepScreenOn = false;
 };
 
 // Application-wide settings and requests that the game makes of its platform.
@@ -50,6 +59,18 @@ public:
     static void SetLinkOpener(LinkOpener* opener) { S().linkOpener = opener; }
     static LinkOpener* linkOpener() { return S().linkOpener; }
     static const std::string& lastOpenedURL() { return S().lastURL; }
+
+    // A short vibration through the installed vibrator; nothing without one.
+    static void Vibrate(int milliseconds) {
+        if (S().vibrator != nullptr) S().vibrator->Vibrate(milliseconds);
+    }
+    static void SetVibrator(Vibrator* vibrator) { S().vibrator = vibrator; }
+
+    // The game asks that the screen stay awake (no dimming, no lock) while a run is in play;
+    // a front end that can keeps it awake while this holds and the game is neither paused nor
+    // hidden.
+    static bool keepScreenOn() { return S().keepScreenOn; }
+    static void SetKeepScreenOn(bool on) { S().keepScreenOn = on; }
 
     // Asks the front end to quit after this frame.
     static void Quit() { S().quitRequested = true; }

@@ -19,7 +19,8 @@ public:
     // Replaces the whole document in one step.
     virtual bool Write(std::string_view text, std::string& error) = 0;
     // Keeps the document under another name that no earlier copy has, and removes it from its
-    // own place; `movedTo` names the copy.
+    // own place; `movedTo` names the copy. A storage without room for a whole copy may keep
+    // part of it, or drop it, rather than leave it in the way of every save; `movedTo` says so.
     virtual bool MoveAside(std::string& movedTo, std::string& error) = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -38,6 +39,10 @@ bool IsOwn(const engine::Collider2D& collider, const engine::GameObject& self, c
 }
 
 }  // namespace
+
+void PlayerController::OnEnable() { engine::Application::SetKeepScreenOn(true); }
+
+void PlayerController::OnDisable() { engine::Application::SetKeepScreenOn(false); }
 
 void PlayerController::Start() {
     rb2d = GetComponent<engine::Rigidbody2D>();

@@ -30,6 +30,9 @@ public:
     engine::Ref<engine::Animator> anim;
     bool isGrounded = false;  // the latest ground probe
 
+    // The screen stays awake while a level's character plays (engine::Application::SetKeepScreenOn).
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
     void FixedUpdate() override;

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 #include "engine/ui/CanvasScaler.h"
 #include "platform/common/FrameStep.h"
 
@@ -25,7 +26,8 @@ FrontEndCore::FrontEndCore(const FrontEndCoreDef& def, const FrontEndBackends& b
     engine::VideoAds::SetCurrent(&ads_);
     engine::Application::SetLinkOpener(backends.links);
     engine::SceneManager::Current().SetLoadObserver(Observer::Bind<&FrontEndCore::OnSceneLoaded>(this));
-    prefs_.Load();
+    // What could not be read was moved aside (the log says where): the player is told.
+    if (!prefs_.Load()) notice_.Show(Notice::kUnreadableSave, engine::Time::realtimeSinceStartup());
     engine::Preferences::SetCurrent(&prefs_);
 }
 
@@ -211,8 +213,11 @@ void FrontEndCore::PageLeft() { WentToBackground(); }
 
 void FrontEndCore::PaintOverlays(OverlayPainter& painter) const {
     if (ads_.isShowing()) PaintAdOverlay(painter, ads_, width_, height_);
+    notice_.Paint(painter, width_, height_, engine::Time::realtimeSinceStartup());
     if (paused_) PaintPauseOverlay(painter, width_, height_, pauseHint_);
 }
+
+const char* FrontEndCore::notice() const { return notice_.TextAt(engine::Time::realtimeSinceStartup()); }
 
 void FrontEndCore::Save() {
     if (!prefs_.Save()) engine::Log::Warning("The preferences were not saved");

@@ -9,6 +9,7 @@
 #include "platform/common/FingerSlots.h"
 #include "platform/common/GameHooks.h"
 #include "platform/common/KeyAxes.h"
+#include "platform/common/Notice.h"
 #include "platform/common/OverlayAdService.h"
 #include "platform/common/OverlayPainter.h"
 
@@ -37,7 +38,8 @@ struct FrontEndBackends {
 // What every interactive front end does between its device and the engine, written once. A
 // front end turns its device's events into the calls below and draws; the core decides what
 // they mean for the game:
-// - backends: it installs the device's preferences (loaded now), audio, link opener and its own
+// - backends: it installs the device's preferences (loaded now; when what was saved could not be
+//   read, a notice says so over the game for a few seconds), audio, link opener and its own
 //   ad overlay into the running engine, and is the scene-load observer, for its lifetime (one
 //   core at a time; the engine must stand before it and go after it);
 // - touches: the mouse's left button is touch 0, fingers are numbered 1 to 10 for as long as
@@ -130,8 +132,10 @@ public:
     bool TakeRedraw();
     void RequestRedraw() { redraw_ = true; }
 
-    // Paints what lies over the game: the ad while one shows, then the pause screen.
+    // Paints what lies over the game: the ad while one shows, the notice, then the pause screen.
     void PaintOverlays(OverlayPainter& painter) const;
+    // The notice's line while it shows (saved progress that could not be read), else null.
+    const char* notice() const;
     bool adShowing() const { return ads_.isShowing(); }
     OverlayAdService& ads() { return ads_; }
     engine::Preferences& preferences() { return prefs_; }
@@ -165,6 +169,7 @@ private:
 
     engine::Preferences& prefs_;
     OverlayAdService ads_;
+    Notice notice_;
     FingerSlots<std::int64_t> fingers_;
     KeyAxes keys_;
     GameHooks noHooks_;

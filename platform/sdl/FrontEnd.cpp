@@ -167,7 +167,7 @@ void FrontEnd::RenderPrepared() {
     if (!core_->adShowing()) drawer_->Render();
     SdlPainter painter(renderer(), *text_);
     core_->PaintOverlays(painter);
-    if (core_->adShowing() || core_->paused()) drawer_->Invalidate();
+    if (core_->adShowing() || core_->paused() || core_->notice()) drawer_->Invalidate();
 }
 
 }  // namespace platform::sdl

@@ -40,6 +40,10 @@ void sf_storage_remove(const char* key);
 int sf_open_link(const char* url);
 void sf_listen_pagehide();
 double sf_now_ms();
+// navigator.vibrate for `ms` where the device can.
+void sf_vibrate(int ms);
+// Holds the screen's wake lock while `on`, releases it otherwise.
+void sf_wake_lock(int on);
 void sf_frame_drawn(double frames, double engineMs, double drawMs);
 
 // The page side of replays and kept runs (platform/web/watch.js).

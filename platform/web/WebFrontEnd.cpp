@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/platform/Application.h"
 #include "platform/common/OverlayPainter.h"
 #include "platform/web/Bridge.h"
 
@@ -96,7 +97,19 @@ WebFrontEnd::WebFrontEnd(const WebFrontEndDef& def, const engine::SpriteArtSourc
       drawer_(art),
       core_(def.core, {prefs_, &audio_, &links_}) {
     core_.SetView(this);
+    engine::Application::SetVibrator(&vibrator_);
     RefreshScreenSize();
+}
+
+WebFrontEnd::~WebFrontEnd() {
+    engine::Application::SetVibrator(nullptr);
+    KeepScreenOn(false);
+}
+
+void WebFrontEnd::KeepScreenOn(bool on) {
+    if (on == screenKeptOn_) return;
+    screenKeptOn_ = on;
+    sf_wake_lock(on ? 1 : 0);
 }
 
 void WebFrontEnd::Listen() {
@@ -145,7 +158,7 @@ bool WebFrontEnd::DrawIfChanged() {
     core_.TakeRedraw();
     drawStartMs_ = sf_now_ms();
     drawer_.Draw(core_.width(), core_.height());
-    if (core_.adShowing() || core_.paused()) {
+    if (core_.adShowing() || core_.paused() || core_.notice()) {
         CanvasPainter painter;
         core_.PaintOverlays(painter);
     }

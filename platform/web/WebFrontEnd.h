@@ -10,6 +10,7 @@
 #include "platform/web/WebAudioBackend.h"
 #include "platform/web/WebDrawer.h"
 #include "platform/web/WebLinkOpener.h"
+#include "platform/web/WebVibrator.h"
 
 namespace platform::web {
 
@@ -32,6 +33,7 @@ struct WebFrontEndDef {
 class WebFrontEnd final : public platform::FrameView {
 public:
     WebFrontEnd(const WebFrontEndDef& def, const engine::SpriteArtSource& art, const engine::ClipSynth& synth);
+    ~WebFrontEnd() override;
     WebFrontEnd(const WebFrontEnd&) = delete;
     WebFrontEnd& operator=(const WebFrontEnd&) = delete;
 
@@ -48,6 +50,10 @@ public:
     // The page was hidden or shows again; the page is being left.
     void PageHidden(bool hidden);
     void PageLeft() { core_.PageLeft(); }
+    // Holds the screen's wake lock while `on`, releases it otherwise (asks the page only on a
+    // change). The page's loop keeps it on while the game asks for it (a run in play) and is
+    // neither paused, hidden nor over.
+    void KeepScreenOn(bool on);
 
     // FrameView: the canvas is drawn whole every time it is asked.
     bool DrawIfChanged() override;
@@ -73,7 +79,9 @@ private:
     engine::Preferences prefs_;
     WebAudioBackend audio_;
     WebLinkOpener links_;
+    WebVibrator vibrator_;
     WebDrawer drawer_;
+    bool screenKeptOn_ = false;
     float pixelRatio_ = 1.0f;
     int canvasWidth_ = 0;   // watching: the canvas's pixels as last set
     int canvasHeight_ = 0;

@@ -785,6 +785,35 @@ mergeInto(LibraryManager.library, {
 
   sf_now_ms: function () { return performance.now(); },
 
+  // A short vibration where the device has one (navigator.vibrate); nothing elsewhere.
+  sf_vibrate: function (ms) {
+    try { if (navigator.vibrate) navigator.vibrate(ms); } catch (e) {}
+  },
+
+  // The screen's wake lock: held while `on` (a run in play), released otherwise. A request
+  // that comes back after the game let go is released at once; one refused (no permission,
+  // a hidden page) is only logged.
+  sf_wake_lock: function (on) {
+    var wake = Module['wakeLock'] || (Module['wakeLock'] = { wanted: false, held: null, asking: false });
+    wake.wanted = !!on;
+    if (!wake.wanted) {
+      if (wake.held) { wake.held.release().catch(function () {}); wake.held = null; }
+      return;
+    }
+    if (wake.held || wake.asking || !navigator.wakeLock) return;
+    wake.asking = true;
+    navigator.wakeLock.request('screen').then(function (lock) {
+      wake.asking = false;
+      if (!wake.wanted) { lock.release().catch(function () {}); return; }
+      wake.held = lock;
+      // The browser lets go by itself when the page is hidden: the game pauses then, and asks again.
+      lock.addEventListener('release', function () { if (wake.held === lock) wake.held = null; });
+    }, function (e) {
+      wake.asking = false;
+      console.warn('wake lock: ' + (e && e.message || e));
+    });
+  },
+
   // Lets the page know a frame was drawn, and how long its engine frame and its drawing took
   // (ms): the test hook and the figures read these. The last 2000 frames are kept.
   sf_frame_drawn: function (frames, engineMs, drawMs) {

@@ -83,6 +83,7 @@ protected:
         def.window.height = height;
         def.core.playsUnfocused = playsUnfocused;
         def.core.watchOnly = watchOnly;
+        def.prefsPath = prefsPath;
         frontEnd_.reset();
         engine_.reset();  // one engine at a time
         engine_ = std::make_unique<engine::Engine>();
@@ -98,6 +99,7 @@ protected:
     engine::Engine& engine() { return *engine_; }
     bool playsUnfocused = false;  // FrontEndDef::playsUnfocused of the next Start
     bool watchOnly = false;       // FrontEndDef::watchOnly of the next Start
+    std::string prefsPath;        // FrontEndDef::prefsPath of the next Start
     const engine::SpriteArtSource* startArt = nullptr;  // the next Start's art instead of `art`
 
     // Runs frames of 1/40 s and draws the picture.

@@ -38,11 +38,21 @@ function botSides(seed) {
 
 // Headless Chromium without its background connections (the machine may have no network);
 // --no-sandbox only as root, where Chromium will not start with its sandbox.
-function launch() {
-  const flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+function flags() {
+  const list = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync'];
-  if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
-  return chromium.launch({ executablePath: findChromium(), args: flags });
+  if (process.getuid && process.getuid() === 0) list.push('--no-sandbox');
+  return list;
 }
 
-module.exports = { launch, botSides, root };
+function launch() {
+  return chromium.launch({ executablePath: findChromium(), args: flags() });
+}
+
+// A browser with a profile on disk in `userDataDir` (not an incognito one: Chromium installs
+// web apps only there), as one context with `options` (viewport, touch...).
+function launchProfile(userDataDir, options) {
+  return chromium.launchPersistentContext(userDataDir, { executablePath: findChromium(), args: flags(), ...options });
+}
+
+module.exports = { launch, launchProfile, botSides, root };

@@ -110,9 +110,10 @@ class Game {
   }
 }
 
-async function open(browser, base, { viewport = PHONE, context = null, query = `?test=1&seed=${SEED}`, waitForAd = true, noWebGl = false } = {}) {
+async function open(browser, base, { viewport = PHONE, context = null, query = `?test=1&seed=${SEED}`, waitForAd = true, noWebGl = false, before = null } = {}) {
   const ctx = context || await browser.newContext({ viewport, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
   const page = await ctx.newPage();
+  if (before) await before(page, ctx);  // set up the page before it loads
   if (noWebGl) {
     // A browser without WebGL: the canvas offers none.
     await page.addInitScript(() => {
@@ -599,12 +600,368 @@ test('the cloud-bouncer by keys: the arrows and letters steer, Space jumps, P pa
   await game.context.close();
 });
 
+// --- an installed game: manifest, icons, offline play, transfer, loading -------------------
+
+const http = require('http');
+const os = require('os');
+const zlib = require('zlib');
+const { execFileSync } = require('child_process');
+const { launchProfile } = require('./browser.js');
+
+// The page's folder copied aside, served on a port of its own that can be stopped and started
+// again (the same origin, so the same service worker and caches).
+class OwnServer {
+  static async start() {
+    const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'stepfall-web-'));
+    fs.cpSync(dir, copy, { recursive: true });
+    const s = new OwnServer(copy);
+    await s.up(0);
+    return s;
+  }
+  constructor(copy) { this.dir = copy; }
+  async up(port) {
+    const { server, url } = await serve(this.dir, port);
+    this.server = server;
+    this.url = url;
+    this.port = server.address().port;
+  }
+  down() {
+    return new Promise((resolve) => {
+      this.server.close(resolve);
+      this.server.closeAllConnections();
+    });
+  }
+  // Makes this folder a new build: the page's sources again, one byte changed, packed.
+  rebuild(mark) {
+    const page = fs.readFileSync(path.join(root, 'app', 'web', 'index.html'), 'utf8').replace('</body>', `<!-- ${mark} -->\n</body>`);
+    fs.writeFileSync(path.join(this.dir, 'index.html'), page);
+    fs.copyFileSync(path.join(root, 'app', 'web', 'sw.js'), path.join(this.dir, 'sw.js'));
+    execFileSync(process.execPath, [path.join(root, 'scripts', 'web-pack.js'), this.dir], { stdio: 'ignore' });
+  }
+  remove() { fs.rmSync(this.dir, { recursive: true, force: true }); }
+}
+
+const buildOf = (page) => page.evaluate(() => document.querySelector('meta[name="stepfall-build"]').content);
+// Polls `fn` in the page (which may return a promise) until it gives true.
+async function until(page, fn, arg, what, timeout = 30000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const got = await page.evaluate(fn, arg);
+    if (got === true) return;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what} (${JSON.stringify(got)})`);
+    await new Promise((r) => setTimeout(r, 200));
+  }
+}
+// Until the service worker controls the page and its cache holds every file of the page's build.
+function waitOffline(page) {
+  return until(page, async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    if (!r || !r.active || navigator.serviceWorker.controller === null) return `registration ${!!r}, active ${!!(r && r.active)}`;
+    const build = document.querySelector('meta[name="stepfall-build"]').content;
+    const keys = await caches.keys();
+    if (!keys.includes(`stepfall-${build}`)) return `build ${build}, caches ${keys}`;
+    return (await (await caches.open(`stepfall-${build}`)).keys()).length >= 9;
+  }, null, 'the service worker and its cache');
+}
+async function reopen(page, url, scene) {
+  await page.goto(url);
+  await page.waitForFunction(() => window.stepfall && window.stepfall.framesDrawn() > 20, null, { timeout: 30000 });
+  const s = await page.evaluate(() => window.stepfall.summary());
+  expectEq(s.scene, scene, `scene of ${url}`);
+}
+
+test('the manifest and the icons drawn by the build make the page installable', async ({ base }) => {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'stepfall-profile-'));
+  const ctx = await launchProfile(profile, { viewport: PHONE, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+  try {
+    const page = ctx.pages()[0] || await ctx.newPage();
+    await page.goto(`${base}?test=1`);
+    await page.waitForFunction(() => window.stepfall && window.stepfall.framesDrawn() > 5, null, { timeout: 30000 });
+    const m = await page.evaluate(async () => {
+      const link = document.querySelector('link[rel="manifest"]');
+      const response = await fetch(link.href);
+      return { type: response.headers.get('content-type'), json: await response.json(),
+        theme: document.querySelector('meta[name="theme-color"]').content,
+        apple: document.querySelector('link[rel="apple-touch-icon"]').href };
+    });
+    expect(/^application\/manifest\+json/.test(m.type), `manifest type ${m.type}`);
+    const j = m.json;
+    expectEq([j.name, j.short_name, j.start_url, j.orientation], ['Stepfall', 'Stepfall', './', 'portrait'], 'manifest fields');
+    expect(['standalone', 'fullscreen'].includes(j.display), `display ${j.display}`);
+    // The palette's first background colour (0.27, 0.46, 0.50).
+    expectEq([j.theme_color, j.background_color, m.theme], ['#457580', '#457580', '#457580'], 'theme and background colours');
+    const icons = j.icons.map((i) => ({ src: new URL(i.src, `${base}manifest.webmanifest`).href, size: Number(i.sizes.split('x')[0]), purpose: i.purpose }));
+    icons.push({ src: m.apple, size: 180, purpose: 'apple' });
+    expectEq(icons.map((i) => `${i.size} ${i.purpose}`), ['192 any', '512 any', '512 maskable', '180 apple'], 'icons');
+    for (const icon of icons) {
+      const look = await page.evaluate(async (src) => {
+        const bitmap = await createImageBitmap(await (await fetch(src)).blob());
+        const c = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const g = c.getContext('2d');
+        g.drawImage(bitmap, 0, 0);
+        const d = g.getImageData(0, 0, c.width, c.height).data;
+        const at = (x, y) => Array.from(d.slice((y * c.width + x) * 4, (y * c.width + x) * 4 + 4));
+        let gold = 0;
+        for (let i = 0; i < d.length; i += 4) if (d[i] > 230 && d[i + 1] > 170 && d[i + 1] < 225 && d[i + 2] < 120 && d[i + 3] > 250) gold++;
+        return { width: c.width, height: c.height, corner: at(0, 0), edge: at(c.width >> 1, 1), gold: gold / (c.width * c.height) };
+      }, icon.src);
+      const what = `${icon.purpose} icon ${icon.size}`;
+      expectEq([look.width, look.height], [icon.size, icon.size], `${what}: size`);
+      // The golden player is there, and well clear of a maskable icon's cut.
+      expect(look.gold > 0.02, `${what}: the player's gold covers ${(look.gold * 100).toFixed(1)} %`);
+      if (icon.purpose === 'any') {
+        expect(look.corner[3] === 0, `${what}: a rounded tile, clear corners: ${look.corner}`);
+      } else {
+        expect(look.corner[3] === 255 && look.edge[3] === 255, `${what}: full bleed: ${look.corner} ${look.edge}`);
+        expect(Math.abs(look.edge[0] - 0x45) < 40 && Math.abs(look.edge[2] - 0x80) < 40, `${what}: the palette's teal at the edge: ${look.edge}`);
+      }
+    }
+    const cdp = await ctx.newCDPSession(page);
+    const errors = (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors.map((e) => e.errorId);
+    expectEq(errors, [], "Chromium's installability errors");
+  } finally {
+    await ctx.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+});
+
+test('a new build replaces the cached one on the next visit, and both games play offline from the cache', async ({ browser }) => {
+  const own = await OwnServer.start();
+  // A desktop context: under Playwright's phone emulation (isMobile, hasTouch) Chromium starts a
+  // second version of a service worker only after a minute, or not at all.
+  const ctx = await browser.newContext({ viewport: WIDE });
+  try {
+    const page = await ctx.newPage();
+    await reopen(page, `${own.url}?test=1&seed=${SEED}`, 'Game');
+    const first = await buildOf(page);
+    await waitOffline(page);
+    // A new build on the server: the next visit plays it, and its cache replaces the old one.
+    own.rebuild('second build');
+    await reopen(page, `${own.url}?test=1&seed=${SEED}`, 'Game');
+    const second = await buildOf(page);
+    expect(second !== first && /^[0-9a-f]{16}$/.test(second), `the second visit's build: ${first} -> ${second}`);
+    await waitOffline(page);
+    await until(page, async (b) => JSON.stringify(await caches.keys()) === JSON.stringify([`stepfall-${b}`]), second,
+      'the old build\'s cache removed');
+    // The server gone: a reload plays, the cloud-bouncer too, in any scene the query names.
+    await own.down();
+    await reopen(page, `${own.url}?test=1&seed=${SEED}`, 'Game');
+    await reopen(page, `${own.url}?test=1&game=bouncer`, 'Title');
+    await reopen(page, `${own.url}?test=1&game=bouncer&scene=SkyClouds`, 'SkyClouds');
+    expectEq(await buildOf(page), second, 'the build played offline');
+    const fresh = await ctx.newPage();
+    await reopen(fresh, `${own.url}?test=1&seed=${SEED}`, 'Game');
+  } finally {
+    await ctx.close();
+    if (own.server.listening) await own.down();
+    own.remove();
+  }
+});
+
+// One answer of the page's server, the body decoded as its Content-Encoding says.
+function get(base, file, headers) {
+  return new Promise((resolve, reject) => {
+    http.get(new URL(file, base), { headers }, (res) => {
+      const parts = [];
+      res.on('data', (c) => parts.push(c));
+      res.on('end', () => {
+        const raw = Buffer.concat(parts);
+        const enc = res.headers['content-encoding'];
+        const body = !raw.length ? raw : enc === 'br' ? zlib.brotliDecompressSync(raw) : enc === 'gzip' ? zlib.gunzipSync(raw) : raw;
+        resolve({ status: res.statusCode, headers: res.headers, wire: raw.length, body });
+      });
+    }).on('error', reject);
+  });
+}
+
+test('the server sends the precompressed copy a client accepts, revalidated by ETag', async ({ browser, base }) => {
+  const wasm = fs.readFileSync(path.join(dir, 'stepfall.wasm'));
+  for (const [accept, encoding] of [['gzip, deflate, br', 'br'], ['gzip', 'gzip'], ['br;q=0, gzip;q=0.5', 'gzip'],
+    ['gzip;q=0', undefined], ['', undefined], ['identity', undefined]]) {
+    const r = await get(base, 'stepfall.wasm', { 'Accept-Encoding': accept });
+    const what = `Accept-Encoding "${accept}"`;
+    expectEq([r.status, r.headers['content-encoding'], r.headers['content-type']], [200, encoding, 'application/wasm'], what);
+    expect(r.body.equals(wasm), `${what}: the body is the module`);
+    expect(encoding ? r.wire < wasm.length * 0.45 : r.wire === wasm.length, `${what}: ${r.wire} bytes on the wire of ${wasm.length}`);
+    expectEq([r.headers.vary, r.headers['cache-control']], ['Accept-Encoding', 'no-cache'], `${what}: cache headers`);
+    const again = await get(base, 'stepfall.wasm', { 'Accept-Encoding': accept, 'If-None-Match': r.headers.etag });
+    expectEq([again.status, again.wire], [304, 0], `${what}: asked again with its ETag`);
+  }
+  const icon = await get(base, 'icon-192.png', { 'Accept-Encoding': 'gzip, br' });
+  expectEq([icon.status, icon.headers['content-encoding'], icon.headers.vary], [200, undefined, undefined], 'a PNG goes out as it is');
+  // The browser takes the compressed copies: far fewer bytes on the wire than the files hold.
+  const game = await open(browser, base, { waitForAd: false });
+  const sizes = await game.page.evaluate(() => performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))
+    .filter((e) => /stepfall\.(js|wasm)|\/(\?|$)/.test(e.name)).map((e) => [e.name, e.transferSize, e.decodedBodySize]));
+  expect(sizes.length >= 3, `entries: ${JSON.stringify(sizes)}`);
+  for (const [name, transfer, decoded] of sizes) expect(transfer < decoded * 0.5, `${name}: ${transfer} bytes on the wire for ${decoded}`);
+  await game.context.close();
+});
+
+test('a loading bar in the game\'s colours follows the download on a slow link, gone at the first frame', async ({ browser, base }) => {
+  const ctx = await browser.newContext({ viewport: PHONE, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+  const page = await ctx.newPage();
+  // Every width the bar takes, as the page sets it.
+  await page.addInitScript(() => {
+    window.barWidths = [];
+    document.addEventListener('DOMContentLoaded', () => {
+      const bar = document.getElementById('loading-bar');
+      new MutationObserver(() => window.barWidths.push([parseFloat(bar.style.width), !!(window.Module && window.Module.firstFrameMs)]))
+        .observe(bar, { attributes: true, attributeFilter: ['style'] });
+    });
+  });
+  const cdp = await ctx.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 40, downloadThroughput: 250000, uploadThroughput: 250000 });
+  await page.goto(`${base}?test=1`);
+  await page.waitForFunction(() => window.stepfall && window.stepfall.framesDrawn() > 3, null, { timeout: 60000 });
+  await page.waitForFunction(() => document.getElementById('loading').classList.contains('done'), null, { timeout: 5000 });
+  const widths = await page.evaluate(() => window.barWidths);
+  const during = widths.filter(([w]) => w > 5 && w < 90).map(([w]) => w);
+  expect(during.length >= 4, `widths while the module arrived: ${JSON.stringify(widths)}`);
+  expect(widths.every(([w], i) => i === 0 || w >= widths[i - 1][0]), `the bar never goes back: ${JSON.stringify(widths)}`);
+  expect(widths.every(([w, drawn]) => !drawn || w === 100) && widths[widths.length - 1][0] === 100, `full at the first frame: ${JSON.stringify(widths)}`);
+  const look = await page.evaluate(() => [getComputedStyle(document.getElementById('loading')).backgroundImage,
+    getComputedStyle(document.getElementById('loading-bar')).backgroundColor]);
+  expect(/rgb\(69, 117, 128\)/.test(look[0]) && look[1] === 'rgb(255, 204, 69)', `colours: ${JSON.stringify(look)}`);
+  await ctx.close();
+});
+
+// --- saves that cannot be lost, and what a phone does besides ----------------------------------
+
+// How bright a drawn row is where the notice's band would be (the mean of each pixel's largest
+// channel): the band darkens it well below the game's mid-tone colours.
+async function bandBrightness(game) {
+  return game.page.evaluate(async () => {
+    const p = await window.stepfall.pixels();
+    const y = Math.round(0.3 * p.height - 0.045 * Math.min(p.width, p.height));
+    let sum = 0;
+    for (let x = 0; x < p.width; x++) {
+      const i = (y * p.width + x) * 4;
+      sum += Math.max(p.data[i], p.data[i + 1], p.data[i + 2]);
+    }
+    return sum / p.width;
+  });
+}
+
+test('a damaged save in a full storage: a notice says so, and the new best is kept', async ({ browser, base, sides }) => {
+  const ctx = await browser.newContext({ viewport: PHONE, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+  // Before the first load only: a 3 MiB damaged document, then the storage filled to the brim.
+  await ctx.addInitScript(() => {
+    if (sessionStorage.getItem('filled')) return;
+    sessionStorage.setItem('filled', '1');
+    localStorage.setItem('stepfall.prefs', '{"version": 1, "values": {"SCORE_BEST": ' + 'x'.repeat(3 * 1024 * 1024));
+    let i = 0;
+    for (const size of [256 * 1024, 1024, 16]) {
+      try { for (;;) localStorage.setItem(`filler-${i++}`, 'y'.repeat(size)); } catch (e) { /* full at this size */ }
+    }
+  });
+  const game = await open(browser, base, { context: ctx, waitForAd: false });
+  const dim = await bandBrightness(game);
+  expect(dim < 70, `the notice's band over the game: brightness ${dim}`);
+  const kept = await game.page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('stepfall.prefs.corrupt-'))
+    .map((k) => [localStorage.getItem(k).length, localStorage.getItem(k).slice(0, 27)]));
+  expectEq(kept, [[65536, '{"version": 1, "values": {"']], 'the damaged copy kept in part');
+  expect((await game.logs('kept its first 65536 bytes')).length === 1, 'the log says what was kept and why');
+  await game.sitOutStartAd();
+  const after = await bandBrightness(game);
+  expect(after > 90, `the notice gone after its seconds: brightness ${after}`);
+  await tapAll(game, sides.slice(0, 3));
+  await game.page.waitForFunction(() => window.stepfall.trace().some((l) => l.event === 'OnGameOverStarted'), null, { timeout: 30000 });
+  await game.page.waitForFunction(() => window.stepfall.rect('ButtonContinueWithLife') !== null, null, { timeout: 30000 });
+  const best = (await game.summary()).prefs.SCORE_BEST;
+  expect(best >= 3, `best after 3 steps: ${best}`);
+  await game.page.reload();
+  await game.page.waitForFunction(() => window.stepfall && window.stepfall.framesDrawn() > 5, null, { timeout: 30000 });
+  expectEq((await game.summary()).best, best, 'the best after a reload');
+  expect(await bandBrightness(game) > 90, 'no notice once the save reads well');
+  expectEq(game.errors, [], 'page errors');
+  await ctx.close();
+});
+
+// Records navigator.vibrate and the screen's wake lock as the page uses them.
+async function recordDevice(ctx) {
+  await ctx.addInitScript(() => {
+    window.device = [];
+    Object.defineProperty(navigator, 'vibrate', { configurable: true, value: (ms) => { window.device.push(`vibrate ${ms}`); return true; } });
+    Object.defineProperty(navigator, 'wakeLock', { configurable: true, value: { request: (type) => {
+      window.device.push(`request ${type}`);
+      const lock = new EventTarget();
+      lock.release = () => { window.device.push('release'); return Promise.resolve(); };
+      return Promise.resolve(lock);
+    } } });
+  });
+}
+const device = (game) => game.page.evaluate(() => window.device.slice());
+
+test('the screen stays awake while a run plays, and a fall vibrates unless the sound is off', async ({ browser, base, sides }) => {
+  for (const soundOff of [false, true]) {
+    const ctx = await browser.newContext({ viewport: PHONE, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+    await recordDevice(ctx);
+    if (soundOff) await ctx.addInitScript(() => localStorage.setItem('stepfall.prefs', '{"version": 1, "values": {"SOUND_OFF": {"int": 1}}}'));
+    const game = await open(browser, base, { context: ctx });
+    const what = soundOff ? 'sound off' : 'sound on';
+    expectEq(await device(game), [], `${what}: before the run`);
+    await tapAll(game, sides.slice(0, 2));
+    expectEq(await device(game), ['request screen'], `${what}: the run plays`);
+    await game.page.keyboard.press('KeyP');
+    await game.ticks(3);
+    await game.page.keyboard.press('KeyP');
+    await game.waitFrames(2);
+    expectEq(await device(game), ['request screen', 'release', 'request screen'], `${what}: paused, then playing again`);
+    // Standing still, the player falls with the steps.
+    await game.page.waitForFunction(() => window.stepfall.trace().some((l) => l.event === 'OnGameOverStarted'), null, { timeout: 30000 });
+    await game.waitFrames(2);
+    expectEq(await device(game), ['request screen', 'release', 'request screen', ...(soundOff ? [] : ['vibrate 120']), 'release'],
+      `${what}: the fall`);
+    await ctx.close();
+  }
+  // The cloud-bouncer's level keeps it awake too; its title screen does not.
+  const ctx = await browser.newContext({ viewport: PHONE, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+  await recordDevice(ctx);
+  const title = await open(browser, base, { context: ctx, query: '?test=1&game=bouncer', waitForAd: false });
+  expectEq(await device(title), [], 'the bouncer\'s title');
+  const level = await open(browser, base, { context: ctx, query: '?test=1&game=bouncer&scene=SkyClouds', waitForAd: false });
+  expectEq(await device(level), ['request screen'], 'the bouncer\'s level');
+  await ctx.close();
+});
+
+test('the canvas, so the HUD and the bouncer\'s controls, keeps inside the safe area, upright and on its side', async ({ browser, base }) => {
+  // A tall phone (19.5:9): its safe area upright is still narrower than 9:16.
+  for (const c of [{ name: 'portrait', viewport: { width: 360, height: 780 }, insets: { top: 44, right: 0, bottom: 34, left: 0 } },
+    { name: 'landscape', viewport: { width: 640, height: 360 }, insets: { top: 0, right: 44, bottom: 21, left: 44 } }]) {
+    const ctx = await browser.newContext({ viewport: c.viewport, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+    const insets = async (page) => (await ctx.newCDPSession(page)).send('Emulation.setSafeAreaInsetsOverride', { insets: c.insets });
+    const game = await open(browser, base, { context: ctx, query: '?test=1&game=bouncer&scene=SkyClouds', waitForAd: false, before: insets });
+    await game.page.waitForFunction(() => document.getElementById('control-jump').getBoundingClientRect().width > 0, null, { timeout: 30000 });
+    const safe = { left: c.insets.left, top: c.insets.top, right: c.viewport.width - c.insets.right, bottom: c.viewport.height - c.insets.bottom };
+    const boxes = await game.page.evaluate(() => ['canvas', 'control-left', 'control-right', 'control-dive', 'control-jump'].map((id) => {
+      const r = document.getElementById(id).getBoundingClientRect();
+      return { id, left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+    }));
+    for (const b of boxes) {
+      expect(b.right > b.left && b.left >= safe.left && b.top >= safe.top && b.right <= safe.right && b.bottom <= safe.bottom,
+        `${c.name}: ${b.id} ${JSON.stringify(b)} outside the safe area ${JSON.stringify(safe)}`);
+    }
+    const canvas = boxes[0];
+    if (c.name === 'portrait') {
+      expectEq([canvas.left, canvas.top, canvas.right, canvas.bottom], [safe.left, safe.top, safe.right, safe.bottom], 'portrait: the canvas fills the safe area');
+    } else {
+      expect(Math.abs((canvas.right - canvas.left) / (canvas.bottom - canvas.top) - 9 / 16) < 0.01, `landscape: a 9:16 box: ${JSON.stringify(canvas)}`);
+    }
+    const pixels = await game.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    expectEq(pixels, [Math.round((canvas.right - canvas.left) * 2), Math.round((canvas.bottom - canvas.top) * 2)], `${c.name}: the canvas's pixels`);
+    expectEq(game.errors, [], 'page errors');
+    await ctx.close();
+  }
+});
+
 require('./runs.js')({ test, open, expect, expectEq, tapAll, PHONE });
 
 // --- run ------------------------------------------------------------------------------------
 
 (async () => {
-  for (const f of ['index.html', 'stepfall.js', 'stepfall.wasm'])
+  for (const f of ['index.html', 'stepfall.js', 'stepfall.wasm', 'sw.js', 'manifest.webmanifest', 'icon-512.png'])
     if (!fs.existsSync(path.join(dir, f))) throw new Error(`${path.join(dir, f)} missing: run scripts/web-build.sh`);
   fs.mkdirSync(out, { recursive: true });
   const sides = botSides(SEED);

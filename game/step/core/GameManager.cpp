@@ -232,12 +232,16 @@ void GameManager::OnTouchScreen() {
 // the no-gap rule covers the first positions of the staircase rather than the first ones
 // placed after the start.
 void GameManager::OnStart() {
+    engine::Application::SetKeepScreenOn(true);  // a run in play: until its game over
     SCORE->SetPoint(0);
     OnGameStart.Raise();
     OnSetPoint.Raise(0);
 }
 
-void GameManager::GameOverStart() { OnGameOverStarted.Raise(); }
+void GameManager::GameOverStart() {
+    engine::Application::SetKeepScreenOn(false);
+    OnGameOverStarted.Raise();
+}
 
 void GameManager::GameOverEnd() {
     OnGameOverEnded.Raise();

@@ -1,5 +1,6 @@
 #include "game/step/core/SoundManager.h"
 
+#include "engine/platform/Application.h"
 #include "engine/prefs/Preferences.h"
 #include "game/step/core/GameManager.h"
 
@@ -18,6 +19,7 @@ void SoundManager::PlayMusicGame() { PlayMusic(musicGame); }
 void SoundManager::PlayMusicGameOver() {
     if (music) music->Stop();
     playFX(musicGameOver, 1.0f);
+    if (!IsSoundOff()) engine::Application::Vibrate(kFallVibrationMs);
 }
 
 void SoundManager::PlayJumpFX() { playFX(jumpFX, 0.5f); }

@@ -24,8 +24,10 @@ public:
 
     // The game music from its beginning.
     void PlayMusicGame();
-    // Stops the music and plays the game-over jingle on the effects source.
+    // Stops the music and plays the game-over jingle on the effects source; with the sound on,
+    // the device also gives a short vibration (the fall), which the sound switch turns off too.
     void PlayMusicGameOver();
+    static constexpr int kFallVibrationMs = 120;
     // The jump sound, at half volume.
     void PlayJumpFX();
     // Pauses both sources.

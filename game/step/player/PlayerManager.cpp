@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/log/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/prefs/Preferences.h"
@@ -223,6 +224,7 @@ engine::Routine PlayerManager::CoroutLaunchGameOver() {
 void PlayerManager::Continue() {
     canJump = true;
     isGameOver = false;
+    engine::Application::SetKeepScreenOn(true);  // the run goes on
     if (ContinuousMove* hazard = continuousMove()) hazard->Reposition();
 
     // The lowest step still standing: the active platform with the smallest world x under the

@@ -101,6 +101,16 @@ TEST_F(GameManagerTest, GameOverPhasesRaiseInOrderAndStoreTheResultAfterTheEnded
     EXPECT_EQ(prefs.SaveCount(), 0) << "storing the result does not flush";
 }
 
+// The screen is asked to stay awake from a run's start to its game over.
+TEST_F(GameManagerTest, TheScreenStaysAwakeFromTheStartToTheGameOver) {
+    auto built = Build();
+    EXPECT_FALSE(Application::keepScreenOn()) << "before the first touch";
+    TapLeft();
+    EXPECT_TRUE(Application::keepScreenOn()) << "the run started";
+    built.gameManager->GameOverStart();
+    EXPECT_FALSE(Application::keepScreenOn()) << "game over";
+}
+
 TEST_F(GameManagerTest, ContinuedAndLostRunsCompareWithTheBestReadAtSceneStart) {
     prefs.SetInt("SCORE", 3);
     prefs.SetInt("SCORE_BEST", 5);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "CoreTestScene.h"
+#include "engine/platform/Application.h"
 
 using core_test::CoreTest;
 using engine::AudioCall;
@@ -94,6 +97,24 @@ TEST_F(SoundManagerTest, MuteAndUnmuteActOnMusicThenEffects) {
     EXPECT_EQ(Calls(AudioCall::Kind::UnPause, built.music).size(), 1u);
     EXPECT_EQ(Calls(AudioCall::Kind::Play, built.music).size(), 0u) << "the held music resumes where it was";
     EXPECT_EQ(Calls(AudioCall::Kind::UnPause, built.fx).size(), 1u) << "held one-shots resume too";
+}
+
+// The fall's buzz comes with the game-over jingle, and the sound switch turns it off too.
+TEST_F(SoundManagerTest, AGameOverVibratesOnlyWithTheSoundOn) {
+    struct Buzzes final : engine::Vibrator {
+        std::vector<int> ms;
+        void Vibrate(int milliseconds) override { ms.push_back(milliseconds); }
+    } buzzes;
+    engine::Application::SetVibrator(&buzzes);
+    built.soundManager->PlayMusicGameOver();
+    EXPECT_EQ(buzzes.ms, std::vector<int>{game::SoundManager::kFallVibrationMs});
+    built.soundManager->SetSoundOff(true);
+    built.soundManager->PlayMusicGameOver();
+    EXPECT_EQ(buzzes.ms.size(), 1u) << "sound off: no buzz";
+    built.soundManager->SetSoundOff(false);
+    built.soundManager->PlayMusicGameOver();
+    EXPECT_EQ(buzzes.ms.size(), 2u);
+    engine::Application::SetVibrator(nullptr);
 }
 
 }  // namespace
