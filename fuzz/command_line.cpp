@@ -17,7 +17,7 @@ void Check(const std::vector<std::string>& args, const session::RunFlags& flags)
         if (flags.lenient) std::abort();  // a page always starts
         return;
     }
-    const session::RunSpec& o = parsed.spec;
+    const session::RunSpec& o = parsed.runSpec;
     if (o.frames < -1 || !(o.dt > 0.0f) || !std::isfinite(o.dt) || o.screenWidth < 1 || o.screenHeight < 1) std::abort();
     if (!(o.botMiss >= 0.0f && o.botMiss <= 1.0f) || o.scene.empty()) std::abort();
     for (std::size_t i = 1; i < o.dumpFrames.size(); ++i)

@@ -28,9 +28,9 @@ session::ReplayScreen LastScreen(const session::Replay& replay) {
 }
 
 platform::sdl::FrontEndDef FrontEndDefFor(const session::OpenedRun& run) {
-    const session::RunSpec& s = run.spec;
+    const session::RunSpec& s = run.runSpec;
     platform::sdl::FrontEndDef def;
-    // The watcher draws each frame at the replay's screen size (OpenRun put it in the spec unless
+    // The watcher draws each frame at the replay's screen size (OpenRun put it in the RunSpec unless
     // --window was given); a screenshot keeps the last frame, so its picture takes the size that
     // frame had (the window may have been resized). A replay's size may be beyond a window's.
     int width = s.screenWidth;
@@ -58,7 +58,7 @@ platform::sdl::FrontEndDef FrontEndDefFor(const session::OpenedRun& run) {
 
 // What the recorder keeps of how the run started (the rest it records as the run goes).
 session::Replay RecordingStart(const session::OpenedRun& run) {
-    const session::RunSpec& s = run.spec;
+    const session::RunSpec& s = run.runSpec;
     session::Replay start;
     start.game = s.game;
     start.scene = s.scene;
@@ -84,8 +84,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", parsed.error.c_str());
         return 2;
     }
-    session::RunSpec& spec = parsed.spec;
-    if (spec.help) {
+    session::RunSpec& runSpec = parsed.runSpec;
+    if (runSpec.help) {
         if (std::fputs(desktop::DesktopUsage(), stdout) < 0 || std::fflush(stdout) != 0) {
             std::perror("stepfall: cannot write the usage text to standard output");
             return 1;
@@ -94,18 +94,18 @@ int main(int argc, char** argv) {
     }
     // A window keeps the player's progress in the usual place; a screenshot starts from nothing
     // unless asked, so that it shows the same picture every time.
-    if (spec.prefsPath.empty() && spec.screenshotPath.empty() && spec.replayPath.empty()) {
-        spec.prefsPath = platform::sdl::DefaultPrefsPath();
-        if (spec.prefsPath.empty()) std::fputs("stepfall: no HOME: progress is not saved\n", stderr);
+    if (runSpec.prefsPath.empty() && runSpec.screenshotPath.empty() && runSpec.replayPath.empty()) {
+        runSpec.prefsPath = platform::sdl::DefaultPrefsPath();
+        if (runSpec.prefsPath.empty()) std::fputs("stepfall: no HOME: progress is not saved\n", stderr);
     }
 
     // --replay: the file sets the run; the window shows it at its screen size.
-    session::OpenedRun run = session::OpenRun(std::move(spec), session::DesktopFlags());
+    session::OpenedRun run = session::OpenRun(std::move(runSpec), session::DesktopFlags());
     if (!run.ok()) {
         std::fprintf(stderr, "%s\n", run.error.c_str());
         return 2;
     }
-    const session::RunSpec& s = run.spec;
+    const session::RunSpec& s = run.runSpec;
     const platform::sdl::FrontEndDef def = FrontEndDefFor(run);
 
     desktop::DesktopSession game(run);

@@ -13,12 +13,12 @@ namespace {
 
 // The file of the run that an output written at `output` would destroy, named for the message;
 // null when there is none. A screenshot is also checked against the trace.
-const char* Clash(const std::string& output, const RunSpec& spec, const RunFlags& flags, bool withTrace) {
+const char* Clash(const std::string& output, const RunSpec& runSpec, const RunFlags& flags, bool withTrace) {
     if (output.empty()) return nullptr;
-    if (!spec.prefsPath.empty() && SameFile(output, spec.prefsPath)) return flags.prefsName;
-    if (!spec.scriptPath.empty() && SameFile(output, spec.scriptPath)) return "--script file";
-    if (!spec.replayPath.empty() && SameFile(output, spec.replayPath)) return "--replay file";
-    if (withTrace && !spec.tracePath.empty() && SameFile(output, spec.tracePath)) return "--trace file";
+    if (!runSpec.prefsPath.empty() && SameFile(output, runSpec.prefsPath)) return flags.prefsName;
+    if (!runSpec.scriptPath.empty() && SameFile(output, runSpec.scriptPath)) return "--script file";
+    if (!runSpec.replayPath.empty() && SameFile(output, runSpec.replayPath)) return "--replay file";
+    if (withTrace && !runSpec.tracePath.empty() && SameFile(output, runSpec.tracePath)) return "--trace file";
     return nullptr;
 }
 
@@ -31,10 +31,10 @@ bool ReadInput(const char* program, const char* flag, const std::string& path, s
 
 }  // namespace
 
-OpenedRun OpenRun(RunSpec spec, const RunFlags& flags, ParsedReplay* link) {
+OpenedRun OpenRun(RunSpec runSpec, const RunFlags& flags, ParsedReplay* link) {
     OpenedRun run;
-    RunSpec& s = run.spec;
-    s = std::move(spec);
+    RunSpec& s = run.runSpec;
+    s = std::move(runSpec);
     if (const char* clash = Clash(s.tracePath, s, flags, false)) {
         run.error = Join({flags.program, ": --trace: '", s.tracePath, "' is the ", clash});
         return run;
@@ -85,31 +85,31 @@ OpenedRun OpenRun(RunSpec spec, const RunFlags& flags, ParsedReplay* link) {
     return run;
 }
 
-void ApplyReplay(const Replay& replay, RunSpec& spec) {
-    spec.game = replay.game;
-    spec.scene = replay.scene;
-    spec.seed = replay.seed;
-    spec.frames = replay.frames;
-    spec.dt = replay.dt;
-    if (!spec.screenGiven) {
-        spec.screenWidth = replay.screenWidth;
-        spec.screenHeight = replay.screenHeight;
+void ApplyReplay(const Replay& replay, RunSpec& runSpec) {
+    runSpec.game = replay.game;
+    runSpec.scene = replay.scene;
+    runSpec.seed = replay.seed;
+    runSpec.frames = replay.frames;
+    runSpec.dt = replay.dt;
+    if (!runSpec.screenGiven) {
+        runSpec.screenWidth = replay.screenWidth;
+        runSpec.screenHeight = replay.screenHeight;
     }
-    spec.dev = replay.dev;
-    spec.adsReady = replay.adsReady;
-    spec.bot = replay.bot;
-    spec.botMiss = replay.botMiss;
+    runSpec.dev = replay.dev;
+    runSpec.adsReady = replay.adsReady;
+    runSpec.bot = replay.bot;
+    runSpec.botMiss = replay.botMiss;
 }
 
 PlaySettings PlaySettingsFor(OpenedRun& run, int tapFinger, TraceWriter::Flush flush) {
     PlaySettings settings;
     settings.script = std::move(run.commands);
     settings.tapFinger = run.replay ? run.replay->tapFinger : tapFinger;
-    settings.game = run.spec.game;
-    settings.bot = run.spec.bot;
-    settings.seed = run.spec.seed;
-    settings.botMiss = run.spec.botMiss;
-    settings.tracePath = run.spec.tracePath;
+    settings.game = run.runSpec.game;
+    settings.bot = run.runSpec.bot;
+    settings.seed = run.runSpec.seed;
+    settings.botMiss = run.runSpec.botMiss;
+    settings.tracePath = run.runSpec.tracePath;
     settings.flush = flush;
     return settings;
 }

@@ -7,7 +7,7 @@
 namespace session {
 namespace {
 
-// What the flags set. Each answers false for a bad value and then leaves `spec` as it was.
+// What the flags set. Each answers false for a bad value and then leaves `runSpec` as it was.
 bool SetGame(RunSpec& s, const std::string& v) { return content::ParseGameId(v, s.game); }
 bool SetScene(RunSpec& s, const std::string& v) { s.scene = v; return true; }
 bool SetSeed(RunSpec& s, const std::string& v) { return ParseSeed(v, s.seed); }
@@ -94,16 +94,16 @@ constexpr const char* kFilePath = "needs a file path";
 constexpr const char* kAValue = "needs a value";
 
 RunSpec RunnerDefaults() {
-    RunSpec spec;
-    spec.frames = 2400;
-    return spec;
+    RunSpec runSpec;
+    runSpec.frames = 2400;
+    return runSpec;
 }
 
 RunSpec WindowDefaults() {
-    RunSpec spec;
-    spec.screenWidth = 540;  // portrait
-    spec.screenHeight = 960;
-    return spec;
+    RunSpec runSpec;
+    runSpec.screenWidth = 540;  // portrait
+    runSpec.screenHeight = 960;
+    return runSpec;
 }
 
 }  // namespace

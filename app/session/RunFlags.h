@@ -15,8 +15,8 @@ struct RunFlag {
     const char* expected = "";   // the bad-value message's "is not ..." part
     const char* whenEmpty = nullptr;  // the message's end for an empty value ("needs a file
                                       // path"); null: the value's own check decides
-    // Sets the value into `spec`; false for a bad value.
-    bool (*apply)(RunSpec& spec, const std::string& value) = nullptr;
+    // Sets the value into `runSpec`; false for a bad value.
+    bool (*apply)(RunSpec& runSpec, const std::string& value) = nullptr;
 };
 
 // What one program reads: the flags, the defaults they start from, and how it speaks.

@@ -19,8 +19,8 @@ const RunFlag* Find(const RunFlags& flags, std::string_view name) {
 
 ParsedRunSpec ParseRunSpec(std::span<const std::string> args, const RunFlags& flags) {
     ParsedRunSpec result;
-    RunSpec& spec = result.spec;
-    spec = flags.defaults;
+    RunSpec& runSpec = result.runSpec;
+    runSpec = flags.defaults;
     // A strict reader stops at the first problem (true); a lenient one notes it and goes on.
     auto problem = [&](std::string_view shown, std::string_view what) {
         if (flags.lenient) {
@@ -50,8 +50,8 @@ ParsedRunSpec ParseRunSpec(std::span<const std::string> args, const RunFlags& fl
                 if (problem(shown, " takes no value")) return result;
                 continue;
             }
-            if (flag->replaySets && spec.runFlag.empty()) spec.runFlag = name;
-            flag->apply(spec, value);
+            if (flag->replaySets && runSpec.runFlag.empty()) runSpec.runFlag = name;
+            flag->apply(runSpec, value);
             continue;
         }
         if (!inlineValue) {
@@ -61,24 +61,24 @@ ParsedRunSpec ParseRunSpec(std::span<const std::string> args, const RunFlags& fl
             }
             value = args[++i];
         }
-        if (flag->replaySets && spec.runFlag.empty()) spec.runFlag = name;
+        if (flag->replaySets && runSpec.runFlag.empty()) runSpec.runFlag = name;
         if (value.empty() && flag->whenEmpty) {
             if (problem(shown, Join({" ", flag->whenEmpty}))) return result;
-        } else if (!flag->apply(spec, value)) {
+        } else if (!flag->apply(runSpec, value)) {
             if (problem(shown, Join({": '", value, "' is not ", flag->expected}))) return result;
         }
     }
 
-    if (spec.scene.empty()) spec.scene = content::FirstScene(spec.game);
-    std::sort(spec.dumpFrames.begin(), spec.dumpFrames.end());
-    spec.dumpFrames.erase(std::unique(spec.dumpFrames.begin(), spec.dumpFrames.end()), spec.dumpFrames.end());
+    if (runSpec.scene.empty()) runSpec.scene = content::FirstScene(runSpec.game);
+    std::sort(runSpec.dumpFrames.begin(), runSpec.dumpFrames.end());
+    runSpec.dumpFrames.erase(std::unique(runSpec.dumpFrames.begin(), runSpec.dumpFrames.end()), runSpec.dumpFrames.end());
     // The usage, whatever else the flags say; a page's query has no rules across its keys.
-    if (spec.help || flags.lenient) return result;
-    if (!spec.replayPath.empty() && !spec.runFlag.empty())
-        result.error = Join({flags.program, ": ", spec.runFlag, " cannot be given with --replay (the replay file sets the run)"});
-    else if (spec.speedGiven && spec.replayPath.empty())
+    if (runSpec.help || flags.lenient) return result;
+    if (!runSpec.replayPath.empty() && !runSpec.runFlag.empty())
+        result.error = Join({flags.program, ": ", runSpec.runFlag, " cannot be given with --replay (the replay file sets the run)"});
+    else if (runSpec.speedGiven && runSpec.replayPath.empty())
         result.error = Join({flags.program, ": --speed is for watching a replay (--replay FILE)"});
-    else if (!spec.screenshotPath.empty() && spec.frames < 0 && spec.replayPath.empty())
+    else if (!runSpec.screenshotPath.empty() && runSpec.frames < 0 && runSpec.replayPath.empty())
         result.error = Join({flags.program, ": --screenshot needs --frames N"});
     return result;
 }

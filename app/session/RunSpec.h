@@ -59,7 +59,7 @@ struct RunFlags;
 
 // A run description read in full, or why not.
 struct ParsedRunSpec {
-    RunSpec spec;
+    RunSpec runSpec;
     std::string error;                  // the message for a bad command line; empty when good
     std::vector<std::string> warnings;  // bad values of a lenient reader (a page's query),
                                         // each left at its default

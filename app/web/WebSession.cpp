@@ -17,7 +17,7 @@ namespace {
 
 session::PlaySettings PlaySettingsFor(session::OpenedRun& run) {
     session::PlaySettings settings = session::PlaySettingsFor(run, 0, session::TraceWriter::Flush::EveryFrame);
-    if (run.spec.test) settings.tracePath = WebSession::kTracePath;
+    if (run.runSpec.test) settings.tracePath = WebSession::kTracePath;
     return settings;
 }
 
@@ -30,10 +30,10 @@ int RunScore() {
 }  // namespace
 
 WebSession::WebSession(session::OpenedRun& run)
-    : spec_(run.spec),
+    : spec_(run.runSpec),
       play_(PlaySettingsFor(run)),
       log_(play_),
-      controls_(run.spec.controls && content::Game(run.spec.game).onScreenControls && !run.replay),
+      controls_(run.runSpec.controls && content::Game(run.runSpec.game).onScreenControls && !run.replay),
       replay_(run.replay ? &*run.replay : nullptr) {}
 
 bool WebSession::OpenTrace(std::string& error) { return play_.OpenTrace(error); }

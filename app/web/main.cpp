@@ -160,12 +160,12 @@ int main(int argc, char** argv) {
     for (const std::string& warning : parsed.warnings) std::fprintf(stderr, "%s\n", warning.c_str());
     // A link sets the run; the page's query only its speed and the test hook.
     std::optional<session::ParsedReplay> link;
-    if (!parsed.spec.runLink.empty()) {
-        link = session::ReadRunLink(parsed.spec.runLink);
+    if (!parsed.runSpec.runLink.empty()) {
+        link = session::ReadRunLink(parsed.runSpec.runLink);
         if (!link->ok()) return RefuseLink(link->error);
     }
     session::OpenedRun& run =
-        g_run.emplace(session::OpenRun(std::move(parsed.spec), session::PageFlags(), link ? &*link : nullptr));
+        g_run.emplace(session::OpenRun(std::move(parsed.runSpec), session::PageFlags(), link ? &*link : nullptr));
     // The page has no files to read: a watched run's scene missing from its game is all that can fail.
     if (!run.ok()) return RefuseLink("its run starts in a scene this game does not have");
     for (const std::string& warning : run.warnings) std::fprintf(stderr, "%s\n", warning.c_str());
@@ -174,21 +174,21 @@ int main(int argc, char** argv) {
     std::string error;
     if (!g_session->OpenTrace(error)) std::fprintf(stderr, "stepfall: trace: %s\n", error.c_str());
     platform::web::WebFrontEndDef def;
-    def.core.escapePauses = content::Game(run.spec.game).escapePauses;
+    def.core.escapePauses = content::Game(run.runSpec.game).escapePauses;
     def.core.watchOnly = watching;
-    def.core.speed = run.spec.speed;
-    g_engine = std::make_unique<engine::Engine>(run.spec.seed);
+    def.core.speed = run.runSpec.speed;
+    g_engine = std::make_unique<engine::Engine>(run.runSpec.seed);
     g_frontEnd = std::make_unique<platform::web::WebFrontEnd>(def, session::ContentArt(), session::ContentSynth());
-    g_loop = std::make_unique<web::PageLoop>(*g_frontEnd, *g_engine, *g_session, run.spec.frames);
+    g_loop = std::make_unique<web::PageLoop>(*g_frontEnd, *g_engine, *g_session, run.runSpec.frames);
     // The engine stands now: the session observes it for the page's life.
     g_hooks = std::make_unique<session::EngineHooks>(g_session->play());
     if (watching) {
-        engine::Application::SetEditor(run.spec.dev);
+        engine::Application::SetEditor(run.runSpec.dev);
         g_session->StartReplay(*g_frontEnd);
     } else {
-        g_session->StartRecording(run.spec.scene, *g_frontEnd);
+        g_session->StartRecording(run.runSpec.scene, *g_frontEnd);
     }
-    if (!engine::SceneManager::Current().LoadSceneNow(run.spec.scene)) return 1;
+    if (!engine::SceneManager::Current().LoadSceneNow(run.runSpec.scene)) return 1;
     session::PreloadClips();
     g_loop->Start();
     return 0;

@@ -24,7 +24,7 @@ session::ParsedRunSpec Page(const Args& args) { return ParseRunSpec(args, sessio
 TEST(RunSpec, DefaultsAreThoseOfEachCommandLine) {
     const auto parsed = Runner({});
     ASSERT_TRUE(parsed.ok()) << parsed.error;
-    const session::RunSpec& o = parsed.spec;
+    const session::RunSpec& o = parsed.runSpec;
     EXPECT_EQ(o.game, content::GameId::Step);
     EXPECT_EQ(o.scene, "Game");
     EXPECT_EQ(o.frames, 2400);
@@ -42,7 +42,7 @@ TEST(RunSpec, DefaultsAreThoseOfEachCommandLine) {
     EXPECT_TRUE(o.tracePath.empty());
     EXPECT_TRUE(o.dumpFrames.empty());
 
-    const session::RunSpec d = Desktop({}).spec;
+    const session::RunSpec d = Desktop({}).runSpec;
     EXPECT_EQ(d.screenWidth, 540);
     EXPECT_EQ(d.screenHeight, 960);
     EXPECT_FALSE(d.fullscreen);
@@ -52,10 +52,10 @@ TEST(RunSpec, DefaultsAreThoseOfEachCommandLine) {
     EXPECT_EQ(d.scene, "Game");
 
     // Without --scene each game starts at the first scene of its build list.
-    EXPECT_EQ(Runner({"--game", "bouncer"}).spec.scene, "Title");
-    EXPECT_EQ(Desktop({"--game=bouncer"}).spec.scene, "Title");
-    EXPECT_EQ(Page({"--game=bouncer"}).spec.scene, "Title");
-    EXPECT_EQ(Runner({"--scene", "Dusk", "--game", "bouncer"}).spec.scene, "Dusk");
+    EXPECT_EQ(Runner({"--game", "bouncer"}).runSpec.scene, "Title");
+    EXPECT_EQ(Desktop({"--game=bouncer"}).runSpec.scene, "Title");
+    EXPECT_EQ(Page({"--game=bouncer"}).runSpec.scene, "Title");
+    EXPECT_EQ(Runner({"--scene", "Dusk", "--game", "bouncer"}).runSpec.scene, "Dusk");
 }
 
 TEST(RunSpec, EveryRunnerFlagSetsItsValue) {
@@ -64,7 +64,7 @@ TEST(RunSpec, EveryRunnerFlagSetsItsValue) {
                                 "--ad-result=skipped", "--script", "s.txt", "--bot", "--bot-miss", "0.25", "--trace",
                                 "t.jsonl", "--dump-at", "9", "--dump-at", "3", "--dump-at=9", "--game", "bouncer"});
     ASSERT_TRUE(parsed.ok()) << parsed.error;
-    const session::RunSpec& o = parsed.spec;
+    const session::RunSpec& o = parsed.runSpec;
     EXPECT_EQ(o.game, content::GameId::Bouncer);
     EXPECT_EQ(o.scene, "Menu");
     EXPECT_EQ(o.frames, 10);
@@ -81,8 +81,8 @@ TEST(RunSpec, EveryRunnerFlagSetsItsValue) {
     EXPECT_FLOAT_EQ(o.botMiss, 0.25f);
     EXPECT_EQ(o.tracePath, "t.jsonl");
     EXPECT_EQ(o.dumpFrames, (std::vector<int>{3, 9}));  // sorted, each frame once
-    EXPECT_EQ(Runner({"--dt", "0.5"}).spec.dt, 0.5f);
-    EXPECT_EQ(Runner({"--ad-result", "failed"}).spec.adResult, engine::ShowResult::Failed);
+    EXPECT_EQ(Runner({"--dt", "0.5"}).runSpec.dt, 0.5f);
+    EXPECT_EQ(Runner({"--ad-result", "failed"}).runSpec.adResult, engine::ShowResult::Failed);
 }
 
 TEST(RunSpec, EveryDesktopFlagSetsItsValue) {
@@ -90,7 +90,7 @@ TEST(RunSpec, EveryDesktopFlagSetsItsValue) {
                             "--screenshot=/tmp/s.png", "--frames", "90", "--script", "s.txt", "--seed", "7", "--trace",
                             "t.jsonl", "--bot", "--mute", "--unpaced"});
     ASSERT_TRUE(p.ok()) << p.error;
-    const session::RunSpec& o = p.spec;
+    const session::RunSpec& o = p.runSpec;
     EXPECT_EQ(o.screenWidth, 720);
     EXPECT_EQ(o.screenHeight, 1280);
     EXPECT_TRUE(o.screenGiven);
@@ -109,7 +109,7 @@ TEST(RunSpec, EveryDesktopFlagSetsItsValue) {
     for (const int speed : {1, 7, 16}) {
         const auto r = Desktop({"--replay", "run.replay", "--speed", std::to_string(speed)});
         ASSERT_TRUE(r.ok()) << r.error;
-        EXPECT_EQ(r.spec.speed, speed);
+        EXPECT_EQ(r.runSpec.speed, speed);
     }
 }
 
@@ -163,7 +163,7 @@ TEST(RunSpec, BadCommandLinesAreRefusedWithTheProgramsMessage) {
     // What a replay does not set may come with it; --help wins over the checks after the flags.
     EXPECT_TRUE(Runner({"--replay", "r", "--trace", "t", "--dump-at", "4"}).ok());
     EXPECT_TRUE(Desktop({"--replay", "r", "--window", "600x900", "--screenshot", "s.png", "--mute"}).ok());
-    EXPECT_TRUE(Desktop({"--help", "--screenshot", "s.png"}).spec.help);
+    EXPECT_TRUE(Desktop({"--help", "--screenshot", "s.png"}).runSpec.help);
 }
 
 // The page's query: a bad value is reported and its default kept, and keys that are the page's
@@ -172,11 +172,11 @@ TEST(RunSpec, APagesBadQueryValueIsReportedAndItsDefaultUsed) {
     const auto good = Page({"--test=1", "--seed=42", "--game=bouncer", "--scene=Dusk", "--draw=webgl", "--controls"});
     ASSERT_TRUE(good.ok());
     EXPECT_TRUE(good.warnings.empty());
-    EXPECT_TRUE(good.spec.test);
-    EXPECT_EQ(good.spec.seed, 42u);
-    EXPECT_EQ(good.spec.game, content::GameId::Bouncer);
-    EXPECT_EQ(good.spec.scene, "Dusk");
-    EXPECT_TRUE(good.spec.controls);
+    EXPECT_TRUE(good.runSpec.test);
+    EXPECT_EQ(good.runSpec.seed, 42u);
+    EXPECT_EQ(good.runSpec.game, content::GameId::Bouncer);
+    EXPECT_EQ(good.runSpec.scene, "Dusk");
+    EXPECT_TRUE(good.runSpec.controls);
 
     const auto bad = Page({"--seed=12ab", "--game=pong", "--test=yes", "--scene=", "--seed=7x"});
     ASSERT_TRUE(bad.ok()) << "a page always starts";
@@ -187,18 +187,18 @@ TEST(RunSpec, APagesBadQueryValueIsReportedAndItsDefaultUsed) {
                                 "stepfall: ?scene needs a value (the default is used)",
                                 "stepfall: ?seed: '7x' is not a whole number >= 0 (the default is used)",
                             }));
-    EXPECT_EQ(bad.spec.seed, 1u);
-    EXPECT_EQ(bad.spec.game, content::GameId::Step);
-    EXPECT_FALSE(bad.spec.test);
-    EXPECT_EQ(bad.spec.scene, "Game");
+    EXPECT_EQ(bad.runSpec.seed, 1u);
+    EXPECT_EQ(bad.runSpec.game, content::GameId::Step);
+    EXPECT_FALSE(bad.runSpec.test);
+    EXPECT_EQ(bad.runSpec.scene, "Game");
     // A later good value replaces the default, as a flag given twice keeps the last.
-    EXPECT_EQ(Page({"--seed=x", "--seed=5"}).spec.seed, 5u);
+    EXPECT_EQ(Page({"--seed=x", "--seed=5"}).runSpec.seed, 5u);
     // Watching a run link: the fragment, and the speed button's steps only.
     const auto watch = Page({"--speed=4", "--run=#run=abc"});
-    EXPECT_EQ(watch.spec.speed, 4);
-    EXPECT_EQ(watch.spec.runLink, "#run=abc");
+    EXPECT_EQ(watch.runSpec.speed, 4);
+    EXPECT_EQ(watch.runSpec.runLink, "#run=abc");
     const auto fast = Page({"--speed=16"});
-    EXPECT_EQ(fast.spec.speed, 1);
+    EXPECT_EQ(fast.runSpec.speed, 1);
     EXPECT_EQ(fast.warnings,
               (std::vector<std::string>{"stepfall: ?speed: '16' is not 1, 2, 4 or 8 (the default is used)"}));
 }
@@ -213,7 +213,7 @@ protected:
     session::OpenedRun Open(const Args& args, const session::RunFlags& flags) {
         const session::ParsedRunSpec parsed = ParseRunSpec(args, flags);
         EXPECT_TRUE(parsed.ok()) << parsed.error;
-        return session::OpenRun(parsed.spec, flags);
+        return session::OpenRun(parsed.runSpec, flags);
     }
     TempDir dir_;
 };
@@ -236,7 +236,7 @@ TEST_F(OpenRunTest, AReplaySetsTheRunAndKeepsAWindowSizeTheCommandLineGave) {
 
     session::OpenedRun run = Open({"--replay", path}, session::RunnerFlags());
     ASSERT_TRUE(run.ok()) << run.error;
-    const session::RunSpec& s = run.spec;
+    const session::RunSpec& s = run.runSpec;
     EXPECT_EQ(s.game, content::GameId::Bouncer);
     EXPECT_EQ(s.scene, "SkyClouds");
     EXPECT_EQ(s.seed, 99u);
@@ -250,9 +250,9 @@ TEST_F(OpenRunTest, AReplaySetsTheRunAndKeepsAWindowSizeTheCommandLineGave) {
 
     const session::OpenedRun window = Open({"--replay", path, "--window", "600x900"}, session::DesktopFlags());
     ASSERT_TRUE(window.ok()) << window.error;
-    EXPECT_EQ(window.spec.screenWidth, 600);
-    EXPECT_EQ(window.spec.screenHeight, 900);
-    EXPECT_EQ(window.spec.seed, 99u);
+    EXPECT_EQ(window.runSpec.screenWidth, 600);
+    EXPECT_EQ(window.runSpec.screenHeight, 900);
+    EXPECT_EQ(window.runSpec.seed, 99u);
 }
 
 TEST_F(OpenRunTest, InputsAreCheckedBeforeAnythingIsWritten) {
@@ -293,22 +293,22 @@ TEST_F(OpenRunTest, APagesRunLinkSetsTheRunAndItsSceneMustExist) {
     link.replay.seed = 5;
     link.replay.frames = 300;
     session::ParsedReplay copy = link;
-    const session::OpenedRun run = session::OpenRun(Page({"--seed=9", "--speed=2"}).spec, session::PageFlags(), &copy);
+    const session::OpenedRun run = session::OpenRun(Page({"--seed=9", "--speed=2"}).runSpec, session::PageFlags(), &copy);
     ASSERT_TRUE(run.ok()) << run.error;
-    EXPECT_EQ(run.spec.seed, 5u);
-    EXPECT_EQ(run.spec.scene, "SkyClouds");
-    EXPECT_EQ(run.spec.frames, 300);
-    EXPECT_EQ(run.spec.speed, 2);
+    EXPECT_EQ(run.runSpec.seed, 5u);
+    EXPECT_EQ(run.runSpec.scene, "SkyClouds");
+    EXPECT_EQ(run.runSpec.frames, 300);
+    EXPECT_EQ(run.runSpec.speed, 2);
     ASSERT_TRUE(run.replay.has_value());
 
     link.replay.scene = "Game";
-    EXPECT_FALSE(session::OpenRun(Page({}).spec, session::PageFlags(), &link).ok());
+    EXPECT_FALSE(session::OpenRun(Page({}).runSpec, session::PageFlags(), &link).ok());
 }
 
 TEST_F(OpenRunTest, APageStartsAnUnknownSceneAtTheGamesFirst) {
     const session::OpenedRun run = Open({"--game=bouncer", "--scene=Game"}, session::PageFlags());
     ASSERT_TRUE(run.ok()) << run.error;
-    EXPECT_EQ(run.spec.scene, "Title");
+    EXPECT_EQ(run.runSpec.scene, "Title");
     EXPECT_EQ(run.warnings,
               (std::vector<std::string>{"stepfall: no scene named 'Game' in the game 'bouncer': starting at 'Title'"}));
 }

@@ -49,7 +49,7 @@ TEST(ReplayRecord, ADesktopRunReplaysHeadlessToTheSameSummary) {
     std::string text;
     {
         session::OpenedRun run;
-        run.spec.bot = true;
+        run.runSpec.bot = true;
         desktop::DesktopSession game(run);
         auto frontEnd = MakeGameFrontEnd(540, 960, true);
         ASSERT_TRUE(frontEnd->ok()) << frontEnd->error();

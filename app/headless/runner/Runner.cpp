@@ -55,7 +55,7 @@ private:
 
 // One run: owns the engine and the play session while it lasts.
 int Execute(session::OpenedRun& run, RunResult& result) {
-    const session::RunSpec& spec = run.spec;
+    const session::RunSpec& runSpec = run.runSpec;
     const session::Replay* replay = run.replay ? &*run.replay : nullptr;
     session::PlaySession play(session::PlaySettingsFor(run, kTapFinger, session::TraceWriter::Flush::OnClose),
                               &result.err);
@@ -64,27 +64,27 @@ int Execute(session::OpenedRun& run, RunResult& result) {
         return 2;
     }
 
-    engine::Preferences prefs(spec.prefsPath);  // an empty path keeps it in memory
+    engine::Preferences prefs(runSpec.prefsPath);  // an empty path keeps it in memory
     const session::LogCapture log(play);
-    platform::HeadlessDriver driver(spec.seed, spec.screenWidth, spec.screenHeight);
+    platform::HeadlessDriver driver(runSpec.seed, runSpec.screenWidth, runSpec.screenHeight);
     // The engine's state was just made afresh; the run's store and settings go into it (the
     // store stays current through the engine's teardown, which drops it with the state).
     engine::Preferences::SetCurrent(&prefs);
-    engine::Application::SetEditor(spec.dev);
+    engine::Application::SetEditor(runSpec.dev);
     engine::SimulatedAdSettings& ads = engine::VideoAds::Simulated().settings;
-    ads.ready = spec.adsReady;
-    ads.outcome = spec.adResult;
+    ads.ready = runSpec.adsReady;
+    ads.outcome = runSpec.adResult;
     // Observers and do-nothing handlers, gone before the engine's teardown.
     const session::EngineHooks hooks(play);
 
     prefs.Load();  // a missing file is an empty store; a broken one is moved aside and reported
     std::optional<session::ReplayPlayback> playback;
     if (replay) playback.emplace(*replay, play).Start(prefs);
-    if (!engine::SceneManager::Current().LoadSceneNow(spec.scene)) return 1;
+    if (!engine::SceneManager::Current().LoadSceneNow(runSpec.scene)) return 1;
 
-    RunHooks runHooks(play, playback ? &*playback : nullptr, spec.dumpFrames);
-    platform::FrameStep step(driver.engine(), runHooks, std::max(0L, spec.frames));
-    while (step.Step(spec.dt)) {
+    RunHooks runHooks(play, playback ? &*playback : nullptr, runSpec.dumpFrames);
+    platform::FrameStep step(driver.engine(), runHooks, std::max(0L, runSpec.frames));
+    while (step.Step(runSpec.dt)) {
     }
     // Quit: the notification every component gets when the application closes, then stop.
     if (step.quit()) driver.engine().Quit();
@@ -115,13 +115,13 @@ RunResult Run(session::OpenedRun run) {
 RunResult RunHeadless(std::span<const std::string> args) {
     const session::ParsedRunSpec parsed = session::ParseRunSpec(args, session::RunnerFlags());
     if (!parsed.ok()) return Refused(parsed.error);
-    if (parsed.spec.help) {
+    if (parsed.runSpec.help) {
         RunResult result;
         result.out = UsageText();
         result.usage = true;
         return result;
     }
-    session::OpenedRun run = session::OpenRun(parsed.spec, session::RunnerFlags());
+    session::OpenedRun run = session::OpenRun(parsed.runSpec, session::RunnerFlags());
     if (!run.ok()) return Refused(run.error);
     return Run(std::move(run));
 }
