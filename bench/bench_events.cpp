@@ -156,6 +156,23 @@ void BM_Signals2Raise(benchmark::State& state) {
 }
 BENCHMARK(BM_Signals2Raise)->Arg(1)->Arg(4)->Arg(16);
 
+// The raise of `event` against the plain loop over `list`, in alternating blocks (`ratio`).
+void RaiseAgainstLoop(benchmark::State& state, engine::Event<int>& event, const std::vector<PlainHandler>& list) {
+    int value = 0;
+    auto raise = [&] {
+        event.Raise(value);
+        benchmark::ClobberMemory();
+        value ^= 1;
+    };
+    auto loop = [&] {
+        benchmark::DoNotOptimize(list.data());
+        for (const PlainHandler& h : list) h.call(h.target, value);
+        benchmark::ClobberMemory();
+        value ^= 1;
+    };
+    RunBlockRatio(state, 1000, raise, loop);
+}
+
 // An event raise against the plain function-pointer loop over the same handlers, in alternating
 // blocks of one run: `ratio` is the raise's time over the loop's. Member-pointer handlers, and
 // (Bound) handlers bound at compile time.
@@ -172,19 +189,7 @@ void BM_RaiseVsFunctionPointerLoop(benchmark::State& state) {
     }
     std::vector<PlainHandler> list;
     for (int i = 0; i < count; ++i) list.push_back({&CallOnValue, &handlers[i]});
-    int value = 0;
-    auto raise = [&] {
-        event.Raise(value);
-        benchmark::ClobberMemory();
-        value ^= 1;
-    };
-    auto loop = [&] {
-        benchmark::DoNotOptimize(list.data());
-        for (const PlainHandler& h : list) h.call(h.target, value);
-        benchmark::ClobberMemory();
-        value ^= 1;
-    };
-    RunBlockRatio(state, 1000, raise, loop);
+    RaiseAgainstLoop(state, event, list);
     event.Clear();
 }
 BENCHMARK_TEMPLATE(BM_RaiseVsFunctionPointerLoop, false)->Arg(1)->Arg(4)->Arg(16);
@@ -210,19 +215,7 @@ void BM_ObservedRaiseVsFunctionPointerLoop(benchmark::State& state) {
     const auto previous = engine::EventRegistry::GetRaiseObserver();
     engine::EventRegistry::SetRaiseObserver(engine::EventRegistry::RaiseObserver::Bind<&Tracer::OnRaise>(&tracer));
     std::vector<PlainHandler> list{{&CallOnValue, &handlers[0]}};
-    int value = 0;
-    auto raise = [&] {
-        event.Raise(value);
-        benchmark::ClobberMemory();
-        value ^= 1;
-    };
-    auto loop = [&] {
-        benchmark::DoNotOptimize(list.data());
-        for (const PlainHandler& h : list) h.call(h.target, value);
-        benchmark::ClobberMemory();
-        value ^= 1;
-    };
-    RunBlockRatio(state, 1000, raise, loop);
+    RaiseAgainstLoop(state, event, list);
     engine::EventRegistry::SetRaiseObserver(previous);
     event.Clear();
 }
